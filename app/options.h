@@ -1,0 +1,33 @@
+// The orchard command line.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+struct AppOptions {
+  bool headless = false;
+  bool help = false;
+  bool version = false;
+  long seed = -1;  // < 0: from the clock
+  int width = 540, height = 960;
+  bool sizeGiven = false;
+  std::string dataDir;
+  std::string lang;
+  long frames = -1;
+  std::string scriptFile;
+  std::string logFile;
+  float dt = 1.0f / 60.0f;
+  bool dtGiven = false;
+  std::vector<std::pair<std::string, long>> screenshots;
+  std::vector<std::pair<std::string, long>> dumps;
+  bool noAds = false;
+  std::string board;  // start on the play screen with this board
+  std::string autoplay;  // "", "plain" or "solver"
+  float autoplayDelay = 0.4f;
+  int games = 1;
+  std::string after = "again";  // again, next or home, between autoplay games
+};
+
+// Parses argv. On a bad switch returns false with one line in *error.
+bool ParseOptions(int argc, char** argv, AppOptions* o, std::string* error);
+std::string UsageText();

@@ -1,0 +1,46 @@
+#include "app/wiring.h"
+
+#include <clocale>
+#include <cstdlib>
+
+#include "content/content.h"
+#include "platform/core/log.h"
+
+namespace {
+std::string SystemLocale() {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (v && *v) return v;
+  }
+  return "";
+}
+}  // namespace
+
+bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long, std::string* error) {
+  rt.device().screenWidth = opt.width;
+  rt.device().screenHeight = opt.height;
+  rt.device().systemLanguage = opt.lang.empty() ? rt::LanguageFromLocale(SystemLocale()) : opt.lang;
+
+  const std::string dir = opt.dataDir.empty() ? rt::DefaultDataDir() : opt.dataDir;
+  if (!rt::MakeDirs(dir)) {
+    if (!opt.dataDir.empty()) {
+      *error = "orchard: cannot create data directory " + dir;
+      return false;
+    }
+    core::Log("Data directory " + dir + " cannot be created; records are kept in memory for this run");
+  } else {
+    rt.SetStore(std::make_shared<rt::SqliteStore>(dir + "/orchard.db"));
+  }
+
+  content::Options copt;
+  copt.board = opt.board;
+  content::RegisterAll(rt, copt);
+  rt.LoadSceneNow(content::FirstScene(copt));
+  return true;
+}
+
+#ifdef ORCHARD_HAVE_WINDOW
+int RunWindowGame(rt::Runtime& rt, const sdlfe::WindowOptions& w) { return sdlfe::RunWindow(rt, w); }
+#endif
+
+int FinishGame(rt::Runtime&, int status) { return status; }

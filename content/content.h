@@ -1,0 +1,19 @@
+// Every scene and named resource of the game, built in code.
+#pragma once
+#include <string>
+
+#include "platform/runtime/runtime.h"
+
+namespace content {
+
+struct Options {
+  // Start straight on the play screen with this board ("easy", "hard", "R-1".."R-16"), or empty.
+  std::string board;
+};
+
+// Registers scenes, prefabs, sprites, clips and materials.
+void RegisterAll(rt::Runtime& rt, const Options& opt = {});
+// The scene the game opens with.
+std::string FirstScene(const Options& opt = {});
+
+}  // namespace content

@@ -1,0 +1,26 @@
+// The window front end: SDL2 + OpenGL ES 3.0 drawing, input and sound.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/script.h"
+
+namespace sdlfe {
+
+struct WindowOptions {
+  int width = 540;
+  int height = 960;
+  long maxFrames = -1;  // < 0: until the game quits
+  std::vector<std::pair<std::string, long>> screenshots;  // PNG file, frame
+  std::vector<rt::ScriptAction> script;
+  // Fixed frame time for repeatable runs (screenshots, tests); 0: real time.
+  float fixedDt = 0;
+};
+
+// Opens the window and runs the game until it quits. Returns the exit status:
+// 0, or 1 with one clear line on stderr when no display or GL context can be had.
+int RunWindow(rt::Runtime& rt, const WindowOptions& opt);
+
+}  // namespace sdlfe
