@@ -1,0 +1,167 @@
+// The board's model: level loading, geometry, path search, deal, pair count and
+// line shifts on the shared grids, with a seam to the scene objects.
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "board/shared_state.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
+
+namespace board {
+
+class BoardModel;
+
+inline constexpr int kGridSize = 50;
+// Columns and rows a layout may use: the ring needs the last grid line.
+inline constexpr int kMaxLayoutSpan = kGridSize - 2;
+// Per-tile arrays; tile indices run 1..kTileSlots-1.
+inline constexpr int kTileSlots = 500;
+// The deal buffer's size bounds the tiles of one board.
+inline constexpr int kMaxTiles = 310;
+
+// Layout characters as stored in childCubeObjDef.
+inline constexpr int kDefTile = '.';
+inline constexpr int kDefOpen = 'x';
+inline constexpr int kDefObstacle = 's';
+
+// What the model asks of the scene's objects. The defaults do nothing, so tools
+// and tests run the model alone; the board component overrides them.
+struct BoardObjects {
+  virtual ~BoardObjects() = default;
+  // A ground piece under a layout cell; code is the layout character.
+  virtual void OnGroundCreated(int /*x*/, int /*y*/, int /*code*/) {}
+  virtual void OnObstacleCreated(int /*x*/, int /*y*/) {}
+  // Tile object i made at pos with face picture `picture` (the kind, for the
+  // game's kinds), to be named TileName(i, x, y).
+  virtual void OnTileCreated(int /*i*/, int /*x*/, int /*y*/, int /*picture*/, core::Vec3 /*pos*/) {}
+  // The deal put tile t on (x, y): rename it, move it to pos, show or hide it and
+  // clear its rotation.
+  virtual void OnTilePlaced(int /*t*/, int /*x*/, int /*y*/, core::Vec3 /*pos*/, bool /*visible*/) {}
+  // A shift moved tile t to (x, y): rename it; show or hide it if asked.
+  virtual void OnTileShifted(int /*t*/, int /*x*/, int /*y*/, bool /*setVisibility*/, bool /*visible*/) {}
+  // Where tile t's object is now.
+  virtual core::Vec3 TilePosition(const BoardModel& board, int t);
+  // Tile t's rotation about its own x axis, in degrees.
+  virtual float TileRotationX(int /*t*/) { return 0.0f; }
+  virtual void OnTileRotationSet(int /*t*/, core::Vec3 /*euler*/) {}
+
+  // A shared do-nothing instance.
+  static BoardObjects& None();
+};
+
+class BoardModel {
+ public:
+  explicit BoardModel(shared::GameState& g = shared::G(), core::Random& rng = core::Rng());
+
+  shared::GameState& State() { return g_; }
+  const shared::GameState& State() const { return g_; }
+
+  // --- Grids and level loading ---
+  // Fresh grids for a new board component: 0 everywhere.
+  void AllocateGrids();
+  // Clears the kind grid in the corner the game's boards use.
+  void CleanMem();
+  // Every cell of the tile grid to -1.
+  void ResetTileGrid();
+  // Loads the selected level (SelDiff, SelLevel) into the layout grid.
+  void CopyLevelBuffer0(int rel);
+  // Same from any layout string; rel only appears in the odd-count log line.
+  void CopyLevelString(std::string_view layout, int rel = 0);
+
+  // --- Geometry ---
+  void ComputeScreenOffset(int screenW, int screenH);
+  float CaleLocPointX(int rex) const;  // world x of column rex
+  float CaleLocPointY(int rey) const;  // world z of row rey
+  core::Vec3 CellPosition(int x, int y, float height = 0.0f) const;
+
+  // --- Path search (row before column, second cell first) ---
+  // 0 not joined, 1 joined, 2 neighbours.
+  int CaleMatch(int sel2Y, int sel2X, int sel1Y, int sel1X);
+  bool CheckCard2Line(int sel2Y, int sel2X, int y1, int x1);
+  bool CheckSamedLineX(int y2, int x2, int y1, int x1);
+  bool CheckSamedLineY(int y2, int x2, int y1, int x1);
+  void CaleTrackPoint(int y2, int x2, int y1, int x1);
+  // The layout and its ring.
+  bool IsInsideSearchArea(int x, int y) const;
+
+  // --- Deal and pair count ---
+  void InitData();
+  // The grid side of tile creation, with its height draws.
+  void CreateCubeGrid(BoardObjects& objs = BoardObjects::None());
+  void RandomStartup(BoardObjects& objs = BoardObjects::None());
+  int CheckEnPairAmount();
+
+  // --- Line shifts ---
+  void ShiftDownLineStartup(int rex, int rey, BoardObjects& objs = BoardObjects::None());
+  void ShiftUpLineStartup(int rex, int rey, BoardObjects& objs = BoardObjects::None());
+  void ShiftLeftLineStartup(int rex, int rey, BoardObjects& objs = BoardObjects::None());
+  void ShiftRightLineStartup(int rex, int rey, BoardObjects& objs = BoardObjects::None());
+  void ShiftDownStartup(int rei, BoardObjects& objs = BoardObjects::None());
+  // Lowest row with no blocked cell, or -1.
+  int CheckHLineEmpty() const;
+
+  // --- Cells and names ---
+  static bool IsTile(int idx) { return idx >= 1 && idx <= 1000; }
+  static bool HasTileSlot(int t) { return t >= 1 && t < kTileSlots; }
+  static bool IsInGrid(int x, int y) { return x >= 0 && x < kGridSize && y >= 0 && y < kGridSize; }
+  bool IsBlocked(int x, int y) const { return g_.MakeCube.childCubeObjIdx[x][y] > 0; }
+  // "MJ:t:x:y".
+  static std::string TileName(int t, int x, int y);
+  // Reads the cell from a tile name the way selection does (one or two digits
+  // each); false when the name has no three ':' fields or a coordinate does not
+  // start with a digit.
+  static bool ParseTileName(const std::string& name, int& x, int& y);
+
+  // --- Board fields ---
+  int CardDefAmount = 0;
+  int MaxCardStyle = 34;
+  int ExtDefMaxY = 0;
+  int SelLevel = 0;
+  int SelDiff = 0;
+  int SelStyle = 0;
+  float MasterScale = 1.0f;
+  float MasterStepX = 0.285f;
+  float MasterStepY = 0.345f;
+  float MasterStepZ = 0.187f;
+  float RateWH = 0.0f;
+  float ScreenOffsetY = 0.0f;
+
+  int TrackPosCount = 0;
+  core::Vec3 TrackPos0{0.0f};
+  core::Vec3 TrackPos1{0.0f};
+
+  int enPairHitX1 = -1;
+  int enPairHitY1 = -1;
+  int enPairHitX2 = -1;
+  int enPairHitY2 = -1;
+  int enPairSel1 = 0;
+  int enPairSel2 = 0;
+  int enPairTrackPosCount = 0;
+  core::Vec3 enPairTrackPos0{0.0f};
+  core::Vec3 enPairTrackPos1{0.0f};
+
+  float MoveTime = 0.0f;
+  float BusyTime = 0.0f;
+  float StartCheckEnPairAmountTime = 0.0f;
+
+  std::array<core::Vec3, kTileSlots> childCubeObjOrgPos{};
+  std::array<core::Vec3, kTileSlots> childCubeObjNewPos{};
+  std::array<float, kTileSlots> childCubeObjDistance{};
+  std::array<float, kTileSlots> childCubeObjSpeed{};
+  std::array<float, kTileSlots> childCubeObjRotateTime{};
+  std::array<float, kTileSlots> childCubeObjDelayTime{};
+  std::array<float, kTileSlots> childCubeObjRotateBackTime{};
+  std::array<float, kTileSlots> childCubeObjDelayBackTime{};
+
+ private:
+  // One cell of a shift: copy src into dst; if a tile arrived, aim it at dst.
+  bool ShiftCell(int dstX, int dstY, int srcX, int srcY, BoardObjects& objs, bool setVisibility);
+  bool RefuseShift(const char* op, int x, int y) const;
+
+  shared::GameState& g_;
+  core::Random& rng_;
+};
+
+}  // namespace board
