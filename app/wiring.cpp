@@ -34,6 +34,8 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long, std::string* error)
 
   content::Options copt;
   copt.board = opt.board;
+  copt.noAds = opt.noAds;
+  copt.dataDir = dir;
   content::RegisterAll(rt, copt);
   rt.LoadSceneNow(content::FirstScene(copt));
   return true;

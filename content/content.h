@@ -9,6 +9,10 @@ namespace content {
 struct Options {
   // Start straight on the play screen with this board ("easy", "hard", "R-1".."R-16"), or empty.
   std::string board;
+  // No house promotions: every ad load fails with a clear message.
+  bool noAds = false;
+  // Where settings files live (ad identifiers); empty: the default data directory.
+  std::string dataDir;
 };
 
 // Registers scenes, prefabs, sprites, clips and materials.

@@ -1,0 +1,8 @@
+// Resources of one screen (filled in as the screen is built).
+#include "content/parts.h"
+
+namespace content {
+
+void RegisterBoardResources(rt::Runtime&) {}
+
+}  // namespace content
