@@ -1,0 +1,82 @@
+// The look-ahead bot's solver: its orders are legal and clear the board.
+#include <gtest/gtest.h>
+
+#include "autoplay/solver.h"
+#include "board/board_model.h"
+#include "board/board_picture.h"
+
+namespace {
+
+// Applies the moves with the game's rule; false at the first illegal one.
+bool Replay(shared::GameState& g, const std::vector<autoplay::Move>& moves) {
+  core::Random rng(1);
+  board::BoardModel m(g, rng);
+  auto& mc = g.MakeCube;
+  for (const auto& mv : moves) {
+    if (!board::BoardModel::IsTile(mc.childCubeObjIdx[mv.x1][mv.y1]) ||
+        !board::BoardModel::IsTile(mc.childCubeObjIdx[mv.x2][mv.y2]) ||
+        mc.childCubeObjType[mv.x1][mv.y1] != mc.childCubeObjType[mv.x2][mv.y2] ||
+        m.CaleMatch(mv.y2, mv.x2, mv.y1, mv.x1) < 1)
+      return false;
+    mc.childCubeObjIdx[mv.x1][mv.y1] = mc.childCubeObjIdx[mv.x2][mv.y2] = -1;
+    mc.childCubeObjType[mv.x1][mv.y1] = mc.childCubeObjType[mv.x2][mv.y2] = 0;
+  }
+  return true;
+}
+
+int TilesLeft(const shared::GameState& g) {
+  int n = 0;
+  for (const auto& col : g.MakeCube.childCubeObjIdx)
+    for (int v : col) n += board::BoardModel::IsTile(v);
+  return n;
+}
+
+std::unique_ptr<shared::GameState> Dealt(int diff, int level, uint64_t seed) {
+  auto g = std::make_unique<shared::GameState>();
+  core::Random rng(seed);
+  board::BoardModel m(*g, rng);
+  g->MenuScript.SelDiff = diff;
+  g->MenuScript.SelLevel = level;
+  m.SelDiff = diff;
+  m.SelLevel = level;
+  m.AllocateGrids();
+  m.ResetTileGrid();
+  m.CopyLevelBuffer0(level);
+  m.InitData();
+  m.CreateCubeGrid();
+  m.RandomStartup();
+  return g;
+}
+
+TEST(Solver, OrdersItFindsAreLegalAndEmptyTheBoard) {
+  int solved = 0;
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    auto g = Dealt(0, 0, seed);
+    const auto r = autoplay::Solve(*g, 20000);
+    auto replay = std::make_unique<shared::GameState>(*g);
+    ASSERT_TRUE(Replay(*replay, r.moves)) << "seed " << seed;
+    if (r.solved) {
+      ++solved;
+      EXPECT_EQ(TilesLeft(*replay), 0) << "seed " << seed;
+      EXPECT_EQ(r.moves.size(), 28u);
+    }
+    EXPECT_EQ(TilesLeft(*g), 56) << "the board searched from is left alone";
+  }
+  EXPECT_GT(solved, 0) << "an easy deal with no clearing order in twelve is not believable";
+}
+
+TEST(Solver, LockedBoardHasNoMoveAndIsNotSolved) {
+  auto g = std::make_unique<shared::GameState>();
+  core::Random rng(1);
+  board::BoardModel m(*g, rng);
+  std::string err;
+  // Each kind's two tiles sit diagonally and block each other's corners.
+  ASSERT_TRUE(board::LoadBoardPicture(m, "ab\nba\n", &err)) << err;
+  EXPECT_TRUE(autoplay::RemovablePairs(*g).empty());
+  const auto r = autoplay::Solve(*g);
+  EXPECT_FALSE(r.solved);
+  EXPECT_FALSE(r.exhausted);
+  EXPECT_TRUE(r.moves.empty());
+}
+
+}  // namespace
