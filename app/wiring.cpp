@@ -3,6 +3,9 @@
 #include <clocale>
 #include <cstdlib>
 
+#include <fstream>
+
+#include "autoplay/state_dump.h"
 #include "content/content.h"
 #include "platform/core/log.h"
 
@@ -38,6 +41,16 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long, std::string* error)
   copt.dataDir = dir;
   content::RegisterAll(rt, copt);
   rt.LoadSceneNow(content::FirstScene(copt));
+
+  // Frames count from 0; a dump shows the state once that frame has run.
+  for (const auto& [file, frame] : opt.dumps) {
+    rt.frameEndHooks.push_back([file = file, frame = frame](rt::Runtime& r) {
+      if (r.frameCount() != frame + 1) return;
+      std::ofstream out(file);
+      out << autoplay::DumpStateJson(r);
+      if (!out) core::Log("Cannot write state dump " + file);
+    });
+  }
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -28,6 +29,8 @@ class MemoryStore : public KeyValueStore {
   void SetInt(const std::string& key, int v) override { values_[key] = v; }
   void SetFloat(const std::string& key, float v) override { values_[key] = v; }
   bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
+  // Every key with its value as text ("3", "61.25"), in key order.
+  std::vector<std::pair<std::string, std::string>> Entries() const;
 
  protected:
   std::map<std::string, std::variant<int, float>> values_;

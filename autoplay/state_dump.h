@@ -1,0 +1,25 @@
+// The game's state as JSON, for tests, bots and bug reports.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/ui.h"
+
+namespace autoplay {
+
+struct Tappable {
+  std::string path;  // from the scene root
+  std::string name;
+  rt::Rect rect;     // screen pixels, origin top-left
+  bool tile = false;
+};
+
+// Every live tile (its "Card" faces, projected by the main camera) and every
+// active button.
+std::vector<Tappable> TappableObjects(rt::Runtime& rt);
+std::string ObjectPath(const rt::Object& o);
+// Shared state by group and field, the board's size and grids, the tappables.
+std::string DumpStateJson(rt::Runtime& rt);
+
+}  // namespace autoplay
