@@ -1,6 +1,10 @@
 #include "content/content.h"
 
+#include <string>
+
+#include "board/shared_state.h"
 #include "content/parts.h"
+#include "platform/core/random.h"
 
 namespace content {
 
@@ -17,6 +21,25 @@ void RegisterAll(rt::Runtime& rt, const Options& opt) {
   });
 }
 
-std::string FirstScene(const Options&) { return "Start"; }
+std::string FirstScene(const Options& opt) {
+  if (opt.board.empty()) return "Start";
+  // Straight to the play screen with the choice the menu would have made.
+  auto& menu = shared::G().MenuScript;
+  if (opt.board == "easy" || opt.board == "hard") {
+    menu.SelDiff = 0;
+    menu.SelLevel = opt.board == "hard" ? 1 : 0;
+  } else if (opt.board == "random") {
+    menu.SelDiff = 1;
+    menu.SelLevel = core::Rng().Range(0, 16);
+  } else {
+    int level = -1;
+    for (int n = 1; n <= 16; ++n)
+      if (opt.board == "R-" + std::to_string(n)) level = n - 1;
+    if (level < 0) return "Start";
+    menu.SelDiff = 1;
+    menu.SelLevel = level;
+  }
+  return "MainGame";
+}
 
 }  // namespace content

@@ -1,0 +1,37 @@
+// SpecialEffectsScript: registers itself as the helper and makes timed particle copies.
+#include "flow/special_effects_script.h"
+
+#include "platform/core/log.h"
+#include "platform/runtime/render.h"
+#include "platform/runtime/runtime.h"
+
+namespace flow {
+
+SpecialEffectsScript* SpecialEffectsScript::Instance = nullptr;
+
+void SpecialEffectsScript::Awake() {
+  if (Instance) core::LogError("Multiple instances of SpecialEffectsHelper!");
+  Instance = this;
+}
+
+void SpecialEffectsScript::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void SpecialEffectsScript::Explosion(const core::Vec3& position) { instantiate(fireEffect, position); }
+
+rt::ParticleSystem* SpecialEffectsScript::instantiate(const std::string& prefab, const core::Vec3& position) {
+  rt::Object* o = runtime().Instantiate(prefab, position, core::kIdentity);
+  if (!o) return nullptr;
+  auto* ps = o->GetComponentInChildren<rt::ParticleSystem>(true);
+  if (!ps) {
+    runtime().Destroy(o);  // not a particle template: nothing would ever remove it
+    return nullptr;
+  }
+  ps->sortingLayer = sortingLayer;
+  ps->sortingOrder = sortingOrder;
+  runtime().Destroy(o, ps->startLifetime);
+  return ps;
+}
+
+}  // namespace flow
