@@ -2,6 +2,7 @@
 #include "board/board_picture.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -132,8 +133,9 @@ bool LoadBoardPicture(BoardModel& m, std::string_view text, std::string* error) 
 }
 
 bool LoadBoardPictureFile(BoardModel& m, const std::string& path, std::string* error) {
+  std::error_code ec;
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  if (!in || !std::filesystem::is_regular_file(path, ec)) {
     ClearBoard(m);
     Fail(error, "cannot read board picture " + path);
     return false;
