@@ -106,6 +106,7 @@ class BoardModel {
   static bool IsTile(int idx) { return idx >= 1 && idx <= 1000; }
   static bool HasTileSlot(int t) { return t >= 1 && t < kTileSlots; }
   static bool IsInGrid(int x, int y) { return x >= 0 && x < kGridSize && y >= 0 && y < kGridSize; }
+  // (x, y) must lie in the grid.
   bool IsBlocked(int x, int y) const { return g_.MakeCube.childCubeObjIdx[x][y] > 0; }
   // "MJ:t:x:y".
   static std::string TileName(int t, int x, int y);
