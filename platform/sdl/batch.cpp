@@ -1,0 +1,129 @@
+// The unlit quad batch behind sprites, lines, particles and the UI.
+#include "platform/sdl/batch.h"
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace sdlfe {
+namespace {
+const char* kVs = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMvp;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+  vUV = aUV;
+  vColor = aColor;
+  gl_Position = uMvp * vec4(aPos, 1.0);
+}
+)";
+// Textures and colours are premultiplied.
+const char* kFs = R"(
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() { fragColor = texture(uTex, vUV) * vColor; }
+)";
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+}  // namespace
+
+QuadBatch::~QuadBatch() {
+  if (prog_) glDeleteProgram(prog_);
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (ibo_) glDeleteBuffers(1, &ibo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool QuadBatch::Init(bool es, std::string* error) {
+  prog_ = BuildProgram(kVs, kFs, es, error);
+  if (!prog_) return false;
+  uMvp_ = glGetUniformLocation(prog_, "uMvp");
+  uTex_ = glGetUniformLocation(prog_, "uTex");
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ibo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  const GLsizei stride = sizeof(Vertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, rgba)));
+  glBindVertexArray(0);
+  return true;
+}
+
+void QuadBatch::Clear() {
+  verts_.clear();
+  runs_.clear();
+  calls_ = 0;
+}
+
+void QuadBatch::Quad(GLuint tex, const core::Vec3 c[4], const core::Vec2 uv[4], const core::Vec4& color) {
+  if (!tex) return;
+  const float a = std::clamp(color.a, 0.0f, 1.0f);
+  if (a <= 0) return;
+  Vertex v{};
+  v.rgba[0] = Byte(color.r * a);
+  v.rgba[1] = Byte(color.g * a);
+  v.rgba[2] = Byte(color.b * a);
+  v.rgba[3] = Byte(a);
+  for (int i = 0; i < 4; ++i) {
+    v.x = c[i].x, v.y = c[i].y, v.z = c[i].z, v.u = uv[i].x, v.v = uv[i].y;
+    verts_.push_back(v);
+  }
+  if (!runs_.empty() && runs_.back().tex == tex) {
+    ++runs_.back().quads;
+  } else {
+    runs_.push_back({tex, verts_.size() / 4 - 1, 1});
+  }
+}
+
+void QuadBatch::Quad(GLuint tex, const core::Vec3 c[4], const core::Vec4& r, const core::Vec4& color) {
+  const core::Vec2 uv[4] = {{r.x, r.y}, {r.z, r.y}, {r.z, r.w}, {r.x, r.w}};
+  Quad(tex, c, uv, color);
+}
+
+void QuadBatch::EnsureIndices(size_t quads) {
+  if (quads <= indexQuads_) return;
+  indexQuads_ = std::max(quads, indexQuads_ * 2);
+  std::vector<uint32_t> idx;
+  idx.reserve(indexQuads_ * 6);
+  for (uint32_t q = 0; q < indexQuads_; ++q) {
+    const uint32_t b = q * 4;
+    idx.insert(idx.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+  }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 4), idx.data(), GL_STATIC_DRAW);
+}
+
+void QuadBatch::Draw(const core::Mat4& viewProj) {
+  if (runs_.empty()) return;
+  glUseProgram(prog_);
+  glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform1i(uTex_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  EnsureIndices(verts_.size() / 4);
+  const size_t bytes = verts_.size() * sizeof(Vertex);
+  // Orphan the old storage so the driver need not wait for last frame's draws.
+  if (bytes > vboBytes_) vboBytes_ = bytes * 2;
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboBytes_), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), verts_.data());
+  for (const Run& r : runs_) {
+    glBindTexture(GL_TEXTURE_2D, r.tex);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.quads * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(r.firstQuad * 6 * sizeof(uint32_t)));
+    ++calls_;
+  }
+  glBindVertexArray(0);
+}
+
+}  // namespace sdlfe

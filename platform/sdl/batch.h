@@ -1,0 +1,48 @@
+// Textured, tinted quads gathered for a pass and drawn with one call per texture run.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/sdl/gl.h"
+
+namespace sdlfe {
+
+class QuadBatch {
+ public:
+  QuadBatch() = default;
+  ~QuadBatch();
+  QuadBatch(const QuadBatch&) = delete;
+  QuadBatch& operator=(const QuadBatch&) = delete;
+
+  bool Init(bool es, std::string* error);
+  void Clear();
+  // Corners in order round the quad; uv gives each corner's texture point.
+  void Quad(GLuint tex, const core::Vec3 corners[4], const core::Vec2 uv[4], const core::Vec4& color);
+  // Axis-aligned uv rectangle (u0, v0, u1, v1) with corner 0 at (u0, v0), 1 at (u1, v0).
+  void Quad(GLuint tex, const core::Vec3 corners[4], const core::Vec4& uvRect, const core::Vec4& color);
+  // Uploads everything once and draws it in order.
+  void Draw(const core::Mat4& viewProj);
+  int drawCalls() const { return calls_; }
+  size_t quadCount() const { return verts_.size() / 4; }
+
+ private:
+  struct Vertex {
+    float x, y, z, u, v;
+    uint8_t rgba[4];
+  };
+  struct Run {
+    GLuint tex;
+    size_t firstQuad, quads;
+  };
+  void EnsureIndices(size_t quads);
+  GLuint prog_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
+  GLint uMvp_ = -1, uTex_ = -1;
+  size_t indexQuads_ = 0, vboBytes_ = 0;
+  std::vector<Vertex> verts_;
+  std::vector<Run> runs_;
+  int calls_ = 0;
+};
+
+}  // namespace sdlfe

@@ -1,0 +1,73 @@
+// Fonts found through fontconfig and drawn with SDL_ttf; the window's text rasterizer.
+#pragma once
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/runtime/assets.h"
+#include "platform/runtime/ui.h"
+
+struct _TTF_Font;
+
+namespace sdlfe {
+
+// Family names asked of fontconfig, one per font kind.
+struct FontFamilies {
+  std::string latin = "DejaVu Sans";
+  std::string cjk = "WenQuanYi Micro Hei";
+  std::string emoji = "Noto Color Emoji";
+};
+
+// How a UI text is drawn.
+struct TextStyle {
+  rt::FontKind font = rt::FontKind::Latin;
+  int pixelHeight = 32;
+  core::Vec4 color{1, 1, 1, 1};
+  bool bold = false;
+  core::Vec4 outline{0, 0, 0, 0};  // alpha 0: none
+  int wrapWidth = 0;               // pixels; 0: break at newlines only
+  rt::TextAlign align = rt::TextAlign::Center;
+};
+
+// Resizes with an area filter weighted by alpha, so edges do not darken.
+rt::Image ScaleImage(const rt::Image& src, int width, int height);
+
+class Fonts : public rt::TextRasterizer {
+ public:
+  // A family that is missing gets one log line and the Latin font (or any
+  // font fontconfig offers) in its place; with no font at all texts draw nothing.
+  explicit Fonts(const FontFamilies& families = {});
+  ~Fonts() override;
+  Fonts(const Fonts&) = delete;
+  Fonts& operator=(const Fonts&) = delete;
+
+  // The colour emoji font only comes at one size; the picture is scaled to pixelHeight.
+  rt::Image Render(const std::string& utf8, rt::FontKind font, int pixelHeight, core::Vec4 color,
+                   bool bold = false) override;
+  bool HasGlyph(rt::FontKind font, char32_t codepoint) override;
+
+  // UI text at its own size; colour emoji come at the font's fixed size and
+  // *drawScale tells how much to shrink them on the GPU.
+  rt::Image RenderStyled(const std::string& utf8, const TextStyle& style, float* drawScale = nullptr);
+  // Whether the kind has a font file of its own (not a fallback).
+  bool HasOwnFont(rt::FontKind font) const { return files_[Index(font)].own; }
+  // Texts rasterized so far (the UI cache keeps this low).
+  long renders() const { return renders_; }
+
+ private:
+  struct File {
+    std::string path, boldPath;
+    int index = 0, boldIndex = 0;
+    bool own = false;
+    bool bitmap = false;
+  };
+  static int Index(rt::FontKind k) { return static_cast<int>(k); }
+  _TTF_Font* Open(rt::FontKind kind, int px, bool bold, int outline);
+  rt::Image Draw(const std::string& utf8, const TextStyle& s, float* drawScale);
+  bool ttf_ = false;
+  File files_[3];
+  std::map<std::tuple<int, int, bool, int>, _TTF_Font*> open_;
+  long renders_ = 0;
+};
+
+}  // namespace sdlfe

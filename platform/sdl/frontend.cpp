@@ -1,0 +1,153 @@
+// Window and context creation, event pumping and the per-frame work of the window front end.
+#include "platform/sdl/frontend.h"
+
+#include "platform/sdl/gl.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/core/log.h"
+#include "platform/sdl/screenshot.h"
+
+namespace sdlfe {
+namespace {
+struct ContextChoice {
+  bool es;
+  int samples;
+};
+
+void SetAttributes(const ContextChoice& c) {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, c.es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, c.es ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, c.samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, c.samples);
+}
+}  // namespace
+
+Frontend::Frontend(rt::Runtime& rt) : rt_(rt) {}
+
+Frontend::~Frontend() {
+  if (rt_.textRasterizer() == fonts_.get()) rt_.SetTextRasterizer(nullptr);
+  sound_.reset();
+  renderer_.reset();  // needs the context
+  fonts_.reset();
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdl_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Frontend::Open(const WindowOptions& opt, std::string* error) {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const bool askedOffscreen = asked && std::strcmp(asked, "offscreen") == 0;
+  SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    *error = std::string("no display to open a window on (") + SDL_GetError() + "); use --headless";
+    return false;
+  }
+  sdl_ = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  // SDL falls back to its invisible driver when there is no display; a game
+  // nobody can see is only wanted when asked for by name.
+  if (driver && std::strcmp(driver, "offscreen") == 0 && !askedOffscreen) {
+    *error = "no display to open a window on; use --headless (or SDL_VIDEODRIVER=offscreen for an invisible window)";
+    return false;
+  }
+  const ContextChoice choices[] = {{true, 4}, {true, 0}, {false, 4}, {false, 0}};
+  std::string why;
+  for (const ContextChoice& c : choices) {
+    SetAttributes(c);
+    window_ = SDL_CreateWindow("Orchard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width, opt.height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+      why = SDL_GetError();
+      continue;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ && SDL_GL_MakeCurrent(window_, context_) == 0 && epoxy_gl_version() >= 30) {
+      es_ = c.es;
+      break;
+    }
+    why = SDL_GetError();
+    if (context_) SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+  }
+  if (!context_) {
+    *error = "no OpenGL ES 3.0 or OpenGL 3.3 context (" + why + "); use --headless";
+    return false;
+  }
+  SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples_);
+  vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+  fonts_ = std::make_unique<Fonts>();
+  renderer_ = std::make_unique<Renderer>(*fonts_);
+  if (!renderer_->Init(es_, error)) return false;
+  if (samples_ > 0 && !es_) glEnable(GL_MULTISAMPLE);  // always on in ES
+  // Sprites draw their pictures from glyphs, so fonts come before the first frame.
+  rt_.SetTextRasterizer(fonts_.get());
+  sound_ = std::make_unique<Sound>();
+  script_ = rt::ScriptPlayer(opt.script);
+  UpdateDevice();
+  return true;
+}
+
+void Frontend::UpdateDevice() {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GL_GetDrawableSize(window_, &dw_, &dh_);
+  if (dw_ <= 0 || dh_ <= 0) dw_ = ww, dh_ = wh;
+  const float sx = ww > 0 ? static_cast<float>(dw_) / ww : 1.0f, sy = wh > 0 ? static_cast<float>(dh_) / wh : 1.0f;
+  input_.SetScale(sx, sy);
+  input_.SetSize(dw_, dh_);
+  rt_.device().screenWidth = dw_;
+  rt_.device().screenHeight = dh_;
+  float ddpi = 0;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0 || ddpi <= 0) ddpi = 96;
+  rt_.device().dpi = ddpi * sx;
+}
+
+bool Frontend::PumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_WINDOWEVENT) {
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED: hidden_ = false; break;
+        default: break;
+      }
+    }
+    if (input_.Handle(e, rt_.input())) rt_.Quit();
+  }
+  return !hidden_ || rt_.quitRequested();
+}
+
+void Frontend::WaitForEvent(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
+
+void Frontend::StepAndDraw(float dt) {
+  UpdateDevice();
+  script_.Apply(rt_, frames_);
+  rt_.Step(dt);
+  for (const rt::PlayedSound& s : rt_.TakeSounds())
+    if (sound_) sound_->Play(s);
+  renderer_->Draw(rt_, dw_, dh_);
+  ++frames_;
+}
+
+rt::Image Frontend::ReadPixels() const { return ReadFrame(dw_, dh_); }
+
+void Frontend::Present() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace sdlfe

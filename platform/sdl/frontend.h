@@ -1,0 +1,67 @@
+// The window front end one frame at a time: window, GL context, renderer, fonts, sound, input.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/script.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/input.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/sound.h"
+#include "platform/sdl/window.h"
+
+struct SDL_Window;
+
+namespace sdlfe {
+
+class Frontend {
+ public:
+  explicit Frontend(rt::Runtime& rt);
+  ~Frontend();
+  Frontend(const Frontend&) = delete;
+  Frontend& operator=(const Frontend&) = delete;
+
+  // Opens the window (GLES 3.0, else desktop GL 3.3 core), fonts and sound,
+  // and installs the text rasterizer. False with a one-line reason.
+  bool Open(const WindowOptions& opt, std::string* error);
+  // Drains the event queue into the runtime's input; false while the window
+  // is minimised or hidden (no frame should run then).
+  bool PumpEvents();
+  // Blocks up to `ms` for the next event (used while hidden, so it is no busy loop).
+  void WaitForEvent(int ms);
+  // Script input, screen size, one Step, its sounds, and the frame drawn (not yet shown).
+  void StepAndDraw(float dt);
+  // The drawn frame; call after StepAndDraw, before Present.
+  rt::Image ReadPixels() const;
+  void Present();
+
+  long framesRun() const { return frames_; }
+  bool vsync() const { return vsync_; }
+  bool gles() const { return es_; }
+  int samples() const { return samples_; }
+  int drawableWidth() const { return dw_; }
+  int drawableHeight() const { return dh_; }
+  SDL_Window* window() const { return window_; }
+  Renderer& renderer() { return *renderer_; }
+  Fonts& fonts() { return *fonts_; }
+  Sound* sound() { return sound_.get(); }
+
+ private:
+  void UpdateDevice();
+  rt::Runtime& rt_;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool sdl_ = false, es_ = true, vsync_ = false;
+  int samples_ = 0;
+  int dw_ = 0, dh_ = 0;
+  bool hidden_ = false;
+  long frames_ = 0;
+  std::unique_ptr<Fonts> fonts_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Sound> sound_;
+  InputMapper input_;
+  rt::ScriptPlayer script_;
+};
+
+}  // namespace sdlfe

@@ -1,0 +1,266 @@
+// Frame orchestration and the instanced, lit mesh pass.
+#include "platform/sdl/renderer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/runtime/camera.h"
+#include "platform/sdl/meshes.h"
+
+namespace sdlfe {
+namespace {
+const char* kMeshVs = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 iM0;
+layout(location = 4) in vec4 iM1;
+layout(location = 5) in vec4 iM2;
+layout(location = 6) in vec4 iM3;
+layout(location = 7) in vec3 iN0;
+layout(location = 8) in vec3 iN1;
+layout(location = 9) in vec3 iN2;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec4 iUV;
+uniform mat4 uViewProj;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+  vNormal = mat3(iN0, iN1, iN2) * aNormal;
+  vUV = mix(iUV.xy, iUV.zw, aUV);
+  vColor = iColor;
+  gl_Position = uViewProj * (mat4(iM0, iM1, iM2, iM3) * vec4(aPos, 1.0));
+}
+)";
+// A key light from above the viewer's left shoulder plus sky/ground ambient,
+// so tops, front faces and sides of a tile read as different planes.
+const char* kMeshFs = R"(
+in vec3 vNormal;
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform vec3 uLight;
+out vec4 fragColor;
+void main() {
+  vec3 n = normalize(vNormal);
+  float key = max(dot(n, uLight), 0.0);
+  float sky = 0.5 + 0.5 * n.y;
+  float light = 0.30 + 0.25 * sky + 0.55 * key;
+  vec4 c = texture(uTex, vUV) * vColor;
+  fragColor = vec4(c.rgb * light, c.a);
+}
+)";
+
+constexpr rt::MeshKind kKinds[5] = {rt::MeshKind::Box, rt::MeshKind::TileBody, rt::MeshKind::Quad,
+                                    rt::MeshKind::Sphere, rt::MeshKind::Cylinder};
+}  // namespace
+
+int SortingLayerRank(const std::string& layer) {
+  static const char* kOrder[] = {"Background", "Ground", "Default", "Board", "Foreground", "Effects", "Overlay"};
+  for (int i = 0; i < static_cast<int>(std::size(kOrder)); ++i)
+    if (layer == kOrder[i]) return i * 2;
+  return 5;  // between "Default" and "Board"
+}
+
+Renderer::~Renderer() {
+  for (auto& m : meshes_) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+  }
+  if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+  if (meshProg_) glDeleteProgram(meshProg_);
+}
+
+bool Renderer::Init(bool es, std::string* error) {
+  if (!world_.Init(es, error) || !ui_.Init(es, error)) return false;
+  meshProg_ = BuildProgram(kMeshVs, kMeshFs, es, error);
+  if (!meshProg_) return false;
+  uViewProj_ = glGetUniformLocation(meshProg_, "uViewProj");
+  uTex_ = glGetUniformLocation(meshProg_, "uTex");
+  uLight_ = glGetUniformLocation(meshProg_, "uLight");
+  glGenBuffers(1, &instanceVbo_);
+  for (int k = 0; k < 5; ++k) {
+    const MeshData d = MakeMesh(kKinds[k]);
+    GpuMesh& g = meshes_[k];
+    g.indices = static_cast<GLsizei>(d.indices.size());
+    g.closed = MeshIsClosed(kKinds[k]);
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ibo);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.vertices.size() * sizeof(MeshVertex)), d.vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.indices.size() * 4), d.indices.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei st = sizeof(MeshVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(offsetof(MeshVertex, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    for (GLuint a = 3; a <= 11; ++a) {
+      glEnableVertexAttribArray(a);
+      glVertexAttribDivisor(a, 1);
+    }
+  }
+  glBindVertexArray(0);
+  textures_.Init();
+  return true;
+}
+
+void Renderer::AddMesh(const rt::MeshRenderer& m) {
+  const rt::Material* mat = m.sharedMaterials.empty() ? nullptr : m.sharedMaterials.front().get();
+  const core::Vec4 color = mat ? mat->color : core::Vec4(1);
+  if (color.a <= 0) return;
+  TexRegion tex = mat && mat->texture ? textures_.Get(mat->texture, &fonts_) : TexRegion{};
+  if (!tex.valid()) tex = textures_.white();
+  const core::Mat4 model = glm::scale(glm::translate(m.gameObject()->localToWorld(), m.offset), m.size);
+  const glm::mat3 upper(model);
+  // A tile sunk to zero scale has no inverse; its normals no longer matter.
+  const glm::mat3 nrm = std::fabs(glm::determinant(upper)) > 1e-12f ? glm::transpose(glm::inverse(upper)) : upper;
+  Instance in;
+  std::memcpy(in.model, glm::value_ptr(model), sizeof in.model);
+  std::memcpy(in.normal, glm::value_ptr(nrm), sizeof in.normal);
+  const float a = std::min(color.a, 1.0f);
+  const float c[4] = {color.r * a, color.g * a, color.b * a, a};
+  std::memcpy(in.color, c, sizeof c);
+  std::memcpy(in.uv, glm::value_ptr(tex.uv), sizeof in.uv);
+  int kind = static_cast<int>(m.mesh);
+  if (kind < 0 || kind > 4) kind = 0;
+  groups_[{a < 1.0f, kind, tex.tex}].push_back(in);
+}
+
+void Renderer::Gather(const rt::Runtime& rt, const core::Mat4& view) {
+  long seq = 0;
+  rt.ForEachObject(
+      [&](rt::Object& o) {
+        for (const auto& c : o.components()) {
+          if (!c->enabled) continue;
+          const rt::Component* comp = c.get();
+          if (auto* m = dynamic_cast<const rt::MeshRenderer*>(comp)) {
+            AddMesh(*m);
+            continue;
+          }
+          int layer = SortingLayerRank("Default"), order = 0;
+          if (auto* s = dynamic_cast<const rt::SpriteRenderer*>(comp)) {
+            if (!s->sprite) continue;
+            layer = SortingLayerRank(s->sortingLayer), order = s->sortingOrder;
+          } else if (auto* p = dynamic_cast<const rt::ParticleSystem*>(comp)) {
+            if (!p->alive()) continue;
+            layer = SortingLayerRank(p->sortingLayer), order = p->sortingOrder;
+          } else if (auto* l = dynamic_cast<const rt::LineRenderer*>(comp)) {
+            if (l->positions.size() < 2) continue;
+          } else {
+            continue;
+          }
+          const float depth = (view * core::Vec4(o.position(), 1.0f)).z;
+          items_.push_back({layer, order, depth, seq++, comp});
+        }
+      },
+      false);
+}
+
+void Renderer::DrawMeshes(const core::Mat4& viewProj, bool transparent) {
+  glUseProgram(meshProg_);
+  glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform1i(uTex_, 0);
+  const core::Vec3 light = glm::normalize(core::Vec3(-0.35f, 1.0f, -0.55f));
+  glUniform3f(uLight_, light.x, light.y, light.z);
+  glActiveTexture(GL_TEXTURE0);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  size_t offset = 0;
+  for (const auto& [key, list] : groups_) {
+    if (std::get<0>(key) != transparent) {
+      offset += list.size() * sizeof(Instance);
+      continue;
+    }
+    const GpuMesh& g = meshes_[std::get<1>(key)];
+    glBindVertexArray(g.vao);
+    // No base instance in GLES 3.0: point the per-instance attributes at this group.
+    const GLsizei st = sizeof(Instance);
+    for (int i = 0; i < 4; ++i)
+      glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(offset + 16 * i));
+    for (int i = 0; i < 3; ++i)
+      glVertexAttribPointer(7 + i, 3, GL_FLOAT, GL_FALSE, st,
+                            reinterpret_cast<void*>(offset + offsetof(Instance, normal) + 12 * i));
+    glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(offset + offsetof(Instance, color)));
+    glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(offset + offsetof(Instance, uv)));
+    if (g.closed) glEnable(GL_CULL_FACE);
+    else glDisable(GL_CULL_FACE);
+    glBindTexture(GL_TEXTURE_2D, std::get<2>(key));
+    glDrawElementsInstanced(GL_TRIANGLES, g.indices, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(list.size()));
+    ++stats_.drawCalls;
+    stats_.meshInstances += static_cast<int>(list.size());
+    offset += list.size() * sizeof(Instance);
+  }
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(0);
+}
+
+void Renderer::Draw(const rt::Runtime& rt, int W, int H) {
+  ++frame_;
+  stats_ = {};
+  groups_.clear();
+  items_.clear();
+  world_.Clear();
+  ui_.Clear();
+  glViewport(0, 0, W, H);
+  const rt::Camera* cam = rt.mainCamera();
+  const core::Vec4 clear = cam ? cam->clearColor : core::Vec4(0, 0, 0, 1);
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glFrontFace(GL_CCW);
+  glCullFace(GL_BACK);
+
+  if (cam && W > 0 && H > 0) {
+    const core::Mat4 view = cam->ViewMatrix();
+    const core::Mat4 viewProj = cam->ProjectionMatrix(static_cast<float>(W) / H) * view;
+    Gather(rt, view);
+    // Far first; ties keep hierarchy order so equal sprites never flicker.
+    std::stable_sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) {
+      if (a.layer != b.layer) return a.layer < b.layer;
+      if (a.order != b.order) return a.order < b.order;
+      if (a.depth != b.depth) return a.depth > b.depth;
+      return a.seq < b.seq;
+    });
+    for (const auto& it : items_) EmitItem(it, *cam);
+    textures_.Flush();
+
+    std::vector<Instance> all;
+    for (const auto& [key, list] : groups_) all.insert(all.end(), list.begin(), list.end());
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const size_t bytes = all.size() * sizeof(Instance);
+    if (bytes > instanceBytes_) instanceBytes_ = bytes * 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes_), nullptr, GL_STREAM_DRAW);
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), all.data());
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    DrawMeshes(viewProj, false);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawMeshes(viewProj, true);
+    // Faces lie on their tile's top: pull them forward so they win the depth test.
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    world_.Draw(viewProj);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    stats_.worldQuads = static_cast<int>(world_.quadCount());
+    stats_.drawCalls += world_.drawCalls();
+  }
+  DrawUI(rt, W, H);
+  text_.Evict(frame_);
+}
+
+}  // namespace sdlfe

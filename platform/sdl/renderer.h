@@ -1,0 +1,92 @@
+// Draws a runtime's scene: lit meshes, sorted sprites, lines and particles, then the UI.
+#pragma once
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/runtime/render.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/ui.h"
+#include "platform/sdl/batch.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/gl.h"
+#include "platform/sdl/text_cache.h"
+#include "platform/sdl/textures.h"
+
+namespace sdlfe {
+
+struct FrameStats {
+  int drawCalls = 0;
+  int meshInstances = 0;
+  int worldQuads = 0;
+  int uiQuads = 0;
+};
+
+// Rank of a sprite sorting layer; unknown names sort just after "Default".
+int SortingLayerRank(const std::string& layer);
+
+class Renderer {
+ public:
+  explicit Renderer(Fonts& fonts) : fonts_(fonts), text_(fonts) {}
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Needs a current context; `es` tells which shading language it speaks.
+  bool Init(bool es, std::string* error);
+  // One frame into the bound framebuffer of width x height pixels.
+  void Draw(const rt::Runtime& rt, int width, int height);
+  const FrameStats& stats() const { return stats_; }
+  long textureUploads() const { return textures_.uploads(); }
+  size_t cachedTexts() const { return text_.size(); }
+
+ private:
+  struct Instance {
+    float model[16];
+    float normal[9];
+    float color[4];
+    float uv[4];
+  };
+  struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indices = 0;
+    bool closed = true;
+  };
+  // Something drawn in the sorted, blended part of the world pass.
+  struct WorldItem {
+    int layer, order;
+    float depth;
+    long seq;
+    const rt::Component* what;
+  };
+  using GroupKey = std::tuple<bool, int, GLuint>;  // transparent, mesh kind, texture
+
+  void Gather(const rt::Runtime& rt, const core::Mat4& view);
+  void AddMesh(const rt::MeshRenderer& m);
+  void DrawMeshes(const core::Mat4& viewProj, bool transparent);
+  void EmitItem(const WorldItem& item, const rt::Camera& cam);
+  void EmitSprite(const rt::SpriteRenderer& s);
+  void EmitLine(const rt::LineRenderer& l, const core::Vec3& eye);
+  void EmitParticles(const rt::ParticleSystem& p, const rt::Camera& cam);
+  void DrawUI(const rt::Runtime& rt, int width, int height);
+  void EmitUITree(const rt::Object& o, float W, float H);
+  void EmitImage(const rt::UIImage& img, const rt::Rect& r, float scale);
+  void EmitText(const rt::UIText& t, const rt::Rect& r, float scale);
+  void RoundedRect(const rt::Rect& r, float radius, const core::Vec4& color);
+
+  Fonts& fonts_;
+  TextureStore textures_;
+  TextCache text_;
+  QuadBatch world_, ui_;
+  GLuint meshProg_ = 0, instanceVbo_ = 0;
+  size_t instanceBytes_ = 0;
+  GLint uViewProj_ = -1, uTex_ = -1, uLight_ = -1;
+  GpuMesh meshes_[5];
+  std::map<GroupKey, std::vector<Instance>> groups_;
+  std::vector<WorldItem> items_;
+  FrameStats stats_;
+  long frame_ = 0;
+};
+
+}  // namespace sdlfe

@@ -1,0 +1,65 @@
+// Frame read-back (GL rows run bottom-up) and PNG output through SDL_image.
+#include "platform/sdl/screenshot.h"
+
+#include "platform/sdl/gl.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace sdlfe {
+
+rt::Image ReadFrame(int w, int h) {
+  rt::Image img{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+  if (w <= 0 || h <= 0) return {};
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+  GLuint fbo = 0, rb = 0;
+  if (samples > 0) {
+    // A multisampled framebuffer cannot be read directly: resolve it first.
+    // The resolve target must match the window's format, alpha or not.
+    GLint alpha = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
+    glGenRenderbuffers(1, &rb);
+    glBindRenderbuffer(GL_RENDERBUFFER, rb);
+    glRenderbufferStorage(GL_RENDERBUFFER, alpha > 0 ? GL_RGBA8 : GL_RGB8, w, h);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rb);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+  }
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  std::vector<uint8_t> raw(img.rgba.size());
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  if (fbo) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    glDeleteRenderbuffers(1, &rb);
+  }
+  const size_t row = static_cast<size_t>(w) * 4;
+  for (int y = 0; y < h; ++y) std::copy_n(&raw[(h - 1 - y) * row], row, &img.rgba[y * row]);
+  for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
+  return img;
+}
+
+bool SavePng(const rt::Image& img, const std::string& path, std::string* error) {
+  if (img.empty()) {
+    *error = "nothing to save";
+    return false;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.rgba.data()), img.width, img.height,
+                                                      32, img.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) {
+    *error = SDL_GetError();
+    return false;
+  }
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) *error = IMG_GetError();
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace sdlfe

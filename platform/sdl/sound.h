@@ -1,0 +1,43 @@
+// The sound device: one-shot clips mixed with SDL2_mixer, silent when there is no device.
+#pragma once
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/runtime/runtime.h"
+
+struct Mix_Chunk;
+
+namespace sdlfe {
+
+class Sound {
+ public:
+  // Opens the device; without one, re-opens on the "dummy" driver (one log
+  // line) so the game goes on silent.
+  Sound();
+  ~Sound();
+  Sound(const Sound&) = delete;
+  Sound& operator=(const Sound&) = delete;
+
+  void Play(const rt::PlayedSound& s);
+  bool open() const { return open_; }
+  // The SDL audio driver in use ("dummy" when there was no device).
+  const char* driver() const;
+  int channels() const { return channels_; }
+  size_t cachedClips() const { return chunks_.size(); }
+
+ private:
+  struct Converted {
+    std::weak_ptr<rt::AudioClip> owner;
+    std::vector<uint8_t> bytes;
+    Mix_Chunk* chunk = nullptr;
+  };
+  Mix_Chunk* ChunkFor(const std::shared_ptr<rt::AudioClip>& clip);
+  bool open_ = false;
+  int channels_ = 0;
+  int rate_ = 0, outChannels_ = 0;
+  uint16_t format_ = 0;
+  std::map<const rt::AudioClip*, Converted> chunks_;
+};
+
+}  // namespace sdlfe

@@ -1,0 +1,153 @@
+// Atlas pages with padded, edge-extruded pictures, and single textures.
+#include "platform/sdl/textures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdlfe {
+namespace {
+constexpr int kPage = 2048;
+constexpr int kPad = 8;       // keeps neighbours apart down to mip level 3
+constexpr int kLevels = 4;
+constexpr int kOwnAbove = 1024;  // larger pictures get a texture of their own
+
+void SetFilters(bool mip) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+rt::Image DiscImage(int n) {
+  rt::Image img{n, n, std::vector<uint8_t>(static_cast<size_t>(n) * n * 4)};
+  const float r = n * 0.5f;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+      const float a = std::clamp(r - d, 0.0f, 1.0f);
+      uint8_t* p = &img.rgba[(static_cast<size_t>(y) * n + x) * 4];
+      p[0] = p[1] = p[2] = 255;
+      p[3] = static_cast<uint8_t>(a * 255 + 0.5f);
+    }
+  return img;
+}
+}  // namespace
+
+std::vector<uint8_t> Premultiply(const rt::Image& img) {
+  std::vector<uint8_t> out(img.rgba.size());
+  for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+    const unsigned a = img.rgba[i + 3];
+    for (int c = 0; c < 3; ++c) out[i + c] = static_cast<uint8_t>((img.rgba[i + c] * a + 127) / 255);
+    out[i + 3] = static_cast<uint8_t>(a);
+  }
+  return out;
+}
+
+GLuint UploadTexture(const rt::Image& img, bool mipmaps) {
+  if (img.empty()) return 0;
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  const auto px = Premultiply(img);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  SetFilters(mipmaps);
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  return t;
+}
+
+TextureStore::~TextureStore() {
+  for (auto& p : pages_) glDeleteTextures(1, &p.tex);
+  if (!own_.empty()) glDeleteTextures(static_cast<GLsizei>(own_.size()), own_.data());
+}
+
+void TextureStore::Init() {
+  disc_ = Place(DiscImage(64));
+  const float cu = (disc_.uv.x + disc_.uv.z) * 0.5f, cv = (disc_.uv.y + disc_.uv.w) * 0.5f;
+  white_ = disc_;
+  white_.uv = {cu, cv, cu, cv};
+}
+
+TexRegion TextureStore::Get(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text) {
+  if (!sprite) return {};
+  auto it = bySprite_.find(sprite.get());
+  // A freed sprite's address can come back for a new one; the weak owner tells.
+  if (it != bySprite_.end() && it->second.owner.lock() == sprite) return it->second.region;
+  const rt::Image& img = sprite->Pixels(text);
+  TexRegion r;
+  if (!img.empty()) {
+    ++uploads_;
+    if (img.width > kOwnAbove || img.height > kOwnAbove) {
+      r.tex = UploadTexture(img, true);
+      r.width = img.width;
+      r.height = img.height;
+      own_.push_back(r.tex);
+    } else {
+      r = Place(img);
+    }
+  }
+  bySprite_[sprite.get()] = {sprite, r};
+  return r;
+}
+
+TexRegion TextureStore::Place(const rt::Image& img) {
+  const int w = img.width + 2 * kPad, h = img.height + 2 * kPad;
+  Page* page = nullptr;
+  for (auto& p : pages_) {
+    if (p.shelfX + w > kPage) {
+      p.shelfY += p.shelfH;
+      p.shelfX = 0;
+      p.shelfH = 0;
+    }
+    if (p.shelfY + h <= kPage) {
+      page = &p;
+      break;
+    }
+  }
+  if (!page) {
+    Page p;
+    glGenTextures(1, &p.tex);
+    glBindTexture(GL_TEXTURE_2D, p.tex);
+    glTexStorage2D(GL_TEXTURE_2D, kLevels, GL_RGBA8, kPage, kPage);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLevels - 1);
+    SetFilters(true);
+    std::vector<uint8_t> zero(static_cast<size_t>(kPage) * kPage * 4, 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kPage, kPage, GL_RGBA, GL_UNSIGNED_BYTE, zero.data());
+    pages_.push_back(p);
+    page = &pages_.back();
+  }
+  // Pad by repeating the edge pixels, so filtering never pulls in a neighbour.
+  const auto src = Premultiply(img);
+  std::vector<uint8_t> buf(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y) {
+    const int sy = std::clamp(y - kPad, 0, img.height - 1);
+    for (int x = 0; x < w; ++x) {
+      const int sx = std::clamp(x - kPad, 0, img.width - 1);
+      std::copy_n(&src[(static_cast<size_t>(sy) * img.width + sx) * 4], 4, &buf[(static_cast<size_t>(y) * w + x) * 4]);
+    }
+  }
+  glBindTexture(GL_TEXTURE_2D, page->tex);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, page->shelfX, page->shelfY, w, h, GL_RGBA, GL_UNSIGNED_BYTE, buf.data());
+  TexRegion r;
+  r.tex = page->tex;
+  r.width = img.width;
+  r.height = img.height;
+  const float x0 = static_cast<float>(page->shelfX + kPad), y0 = static_cast<float>(page->shelfY + kPad);
+  r.uv = {x0 / kPage, y0 / kPage, (x0 + img.width) / kPage, (y0 + img.height) / kPage};
+  page->shelfX += w;
+  page->shelfH = std::max(page->shelfH, h);
+  page->dirty = true;
+  return r;
+}
+
+void TextureStore::Flush() {
+  for (auto& p : pages_)
+    if (p.dirty) {
+      glBindTexture(GL_TEXTURE_2D, p.tex);
+      glGenerateMipmap(GL_TEXTURE_2D);
+      p.dirty = false;
+    }
+}
+
+}  // namespace sdlfe

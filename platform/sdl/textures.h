@@ -1,0 +1,63 @@
+// GPU textures for sprites: small pictures share atlas pages so they batch together.
+#pragma once
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/runtime/assets.h"
+#include "platform/sdl/gl.h"
+
+namespace sdlfe {
+
+// A picture's place on the GPU: texture and its corners (u0, v0, u1, v1), v
+// down from the picture's top row.
+struct TexRegion {
+  GLuint tex = 0;
+  core::Vec4 uv{0, 0, 1, 1};
+  int width = 0, height = 0;
+  bool valid() const { return tex != 0; }
+};
+
+// Straight-alpha RGBA to premultiplied, which filters and mipmaps without dark fringes.
+std::vector<uint8_t> Premultiply(const rt::Image& img);
+
+// A texture of its own with mipmaps, for pictures that change (text).
+GLuint UploadTexture(const rt::Image& img, bool mipmaps);
+
+class TextureStore {
+ public:
+  TextureStore() = default;
+  ~TextureStore();
+  TextureStore(const TextureStore&) = delete;
+  TextureStore& operator=(const TextureStore&) = delete;
+
+  void Init();
+  // Uploads the sprite's pixels on first use; invalid when it has none.
+  TexRegion Get(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text);
+  // The centre of the disc: one opaque white texel, for untextured drawing.
+  const TexRegion& white() const { return white_; }
+  // An antialiased white disc filling its region, for rounded corners and dots.
+  const TexRegion& disc() const { return disc_; }
+  // Rebuilds mipmaps of pages that changed; call once before drawing.
+  void Flush();
+  long uploads() const { return uploads_; }
+
+ private:
+  struct Page {
+    GLuint tex = 0;
+    int shelfX = 0, shelfY = 0, shelfH = 0;
+    bool dirty = false;
+  };
+  TexRegion Place(const rt::Image& img);
+  struct Entry {
+    std::weak_ptr<rt::Sprite> owner;
+    TexRegion region;
+  };
+  std::vector<Page> pages_;
+  std::vector<GLuint> own_;
+  std::map<const rt::Sprite*, Entry> bySprite_;
+  TexRegion white_, disc_;
+  long uploads_ = 0;
+};
+
+}  // namespace sdlfe

@@ -1,0 +1,56 @@
+// RunWindow: the frame loop with its frame cap, pause while hidden, and screenshots.
+#include "platform/sdl/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/core/log.h"
+#include "platform/sdl/frontend.h"
+#include "platform/sdl/screenshot.h"
+
+namespace sdlfe {
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr float kLongestStep = 0.1f;  // a stall must not fast-forward the game
+}  // namespace
+
+int RunWindow(rt::Runtime& rt, const WindowOptions& opt) {
+  Frontend fe(rt);
+  std::string err;
+  if (!fe.Open(opt, &err)) {
+    std::fprintf(stderr, "orchard: %s\n", err.c_str());
+    return 1;
+  }
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (!rt.quitDone() && (opt.maxFrames < 0 || fe.framesRun() < opt.maxFrames)) {
+    if (!fe.PumpEvents()) {
+      // Minimised: no frames, and the time away does not count as game time.
+      fe.WaitForEvent(100);
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const float real = static_cast<float>((start - last) / freq);
+    last = start;
+    const float dt = opt.fixedDt > 0 ? opt.fixedDt : std::clamp(real, 0.0f, kLongestStep);
+    fe.StepAndDraw(fe.framesRun() == 0 && opt.fixedDt <= 0 ? static_cast<float>(kFrameSeconds) : dt);
+    for (const auto& [file, frame] : opt.screenshots) {
+      if (std::max(frame, 1L) != fe.framesRun()) continue;
+      std::string why;
+      if (!SavePng(fe.ReadPixels(), file, &why)) core::Log("Screenshot " + file + " not written: " + why);
+    }
+    fe.Present();
+    // Vsync may be refused (Xvfb) or not wait at all (offscreen): cap here.
+    const double spent = (SDL_GetPerformanceCounter() - start) / freq;
+    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+  }
+  for (const auto& [file, frame] : opt.screenshots)
+    if (std::max(frame, 1L) > fe.framesRun())
+      core::Log("Screenshot " + file + " not written: the run ended at frame " + std::to_string(fe.framesRun()));
+  return 0;
+}
+
+}  // namespace sdlfe

@@ -1,0 +1,66 @@
+// Sprites, line ribbons and particle billboards for the sorted world batch.
+#include "platform/sdl/renderer.h"
+
+#include <cmath>
+
+#include "platform/runtime/camera.h"
+#include "platform/sdl/particles.h"
+
+namespace sdlfe {
+
+void Renderer::EmitItem(const WorldItem& item, const rt::Camera& cam) {
+  if (auto* s = dynamic_cast<const rt::SpriteRenderer*>(item.what)) EmitSprite(*s);
+  else if (auto* l = dynamic_cast<const rt::LineRenderer*>(item.what)) EmitLine(*l, cam.gameObject()->position());
+  else if (auto* p = dynamic_cast<const rt::ParticleSystem*>(item.what)) EmitParticles(*p, cam);
+}
+
+void Renderer::EmitSprite(const rt::SpriteRenderer& s) {
+  const TexRegion r = textures_.Get(s.sprite, &fonts_);
+  if (!r.valid()) return;
+  const core::Vec2 half = s.drawSize() * 0.5f;
+  const core::Mat4 m = s.gameObject()->localToWorld();
+  const core::Vec3 c[4] = {core::Vec3(m * core::Vec4(-half.x, half.y, 0, 1)),
+                           core::Vec3(m * core::Vec4(half.x, half.y, 0, 1)),
+                           core::Vec3(m * core::Vec4(half.x, -half.y, 0, 1)),
+                           core::Vec3(m * core::Vec4(-half.x, -half.y, 0, 1))};
+  world_.Quad(r.tex, c, r.uv, s.color);
+}
+
+void Renderer::EmitLine(const rt::LineRenderer& l, const core::Vec3& eye) {
+  const auto& p = l.positions;
+  const size_t n = p.size();
+  std::vector<float> along(n, 0);
+  for (size_t i = 1; i < n; ++i) along[i] = along[i - 1] + glm::length(p[i] - p[i - 1]);
+  const float total = along.back() > 0 ? along.back() : 1;
+  // One side vector per point, shared by both segments that meet there, so
+  // the ribbon has no gaps at its corners.
+  std::vector<core::Vec3> side(n);
+  for (size_t i = 0; i < n; ++i) {
+    const core::Vec3 t = p[std::min(i + 1, n - 1)] - p[i > 0 ? i - 1 : 0];
+    core::Vec3 s = glm::cross(t, eye - p[i]);
+    const float len = glm::length(s);
+    s = len > 1e-6f ? s / len : core::Vec3(0);
+    const float w = l.startWidth + (l.endWidth - l.startWidth) * (along[i] / total);
+    side[i] = s * (w * 0.5f);
+  }
+  const TexRegion& white = textures_.white();
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const core::Vec3 c[4] = {p[i] + side[i], p[i + 1] + side[i + 1], p[i + 1] - side[i + 1], p[i] - side[i]};
+    world_.Quad(white.tex, c, white.uv, l.color);
+  }
+}
+
+void Renderer::EmitParticles(const rt::ParticleSystem& ps, const rt::Camera& cam) {
+  static thread_local std::vector<Particle> parts;
+  SimulateParticles(ps, ps.gameObject()->position(), &parts);
+  TexRegion r = ps.texture ? textures_.Get(ps.texture, &fonts_) : TexRegion{};
+  if (!r.valid()) r = textures_.disc();
+  const core::Vec3 right = cam.gameObject()->right(), up = cam.gameObject()->up();
+  for (const Particle& q : parts) {
+    const core::Vec3 a = right * (q.size * 0.5f), b = up * (q.size * 0.5f);
+    const core::Vec3 c[4] = {q.pos - a + b, q.pos + a + b, q.pos + a - b, q.pos - a - b};
+    world_.Quad(r.tex, c, r.uv, q.color);
+  }
+}
+
+}  // namespace sdlfe

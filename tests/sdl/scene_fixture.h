@@ -1,0 +1,31 @@
+// A small scene in known colours for window tests: tiles with faces, a line, a HUD text and images.
+#pragma once
+#include <string>
+
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/ui.h"
+
+namespace sdltest {
+
+// Colours the checks look for.
+inline const core::Vec4 kClear{0.10f, 0.20f, 0.60f, 1};
+inline const core::Vec4 kTileBody{0.85f, 0.20f, 0.15f, 1};
+inline const core::Vec4 kFace{0.10f, 0.85f, 0.20f, 1};
+inline const core::Vec4 kPanel{1.0f, 0.9f, 0.0f, 1};
+
+struct TestScene {
+  rt::Object* camera = nullptr;
+  rt::Object* tiles[3] = {};
+  rt::Object* faces[3] = {};
+  rt::Object* panel = nullptr;      // flat yellow rectangle, top left
+  rt::Object* rounded = nullptr;    // flat yellow rectangle with round corners, top right
+  rt::UIText* text = nullptr;       // white text near the bottom
+};
+
+// Builds it in the runtime's current scene.
+TestScene BuildTestScene(rt::Runtime& rt);
+
+// Registers the scene as "Test" and loads it.
+void LoadTestScene(rt::Runtime& rt, TestScene* out);
+
+}  // namespace sdltest
