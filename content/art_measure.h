@@ -1,0 +1,21 @@
+// Looking at pictures in bulk: contact sheets, greyscale copies and how far apart two pictures look.
+#pragma once
+#include <vector>
+
+#include "platform/runtime/assets.h"
+
+namespace art {
+
+// Pictures in a grid of `columns`, each cell `cell` pixels square with a margin.
+rt::Image ContactSheet(const std::vector<rt::Image>& pictures, int columns, int cell);
+// Luminance (Rec. 709) in every colour channel, alpha kept.
+rt::Image Greyscale(const rt::Image& img);
+// Mean absolute difference (0..1) of the two pictures' luminance, composed
+// over mid-grey and shrunk to 32 x 32, so only shapes and light tones count.
+float GreyDistance(const rt::Image& a, const rt::Image& b);
+// Share of pixels with alpha above one half.
+float OpaqueShare(const rt::Image& img);
+// Alpha at a pixel (0 outside the picture).
+int AlphaAt(const rt::Image& img, int x, int y);
+
+}  // namespace art
