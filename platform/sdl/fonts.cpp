@@ -47,6 +47,17 @@ bool FindFont(const std::string& family, bool bold, Match* out) {
   return ok;
 }
 
+// Colour bitmap fonts call themselves scalable; one that comes at the same
+// height whatever size is asked has a single fixed size.
+bool FixedSize(const std::string& path, int index) {
+  TTF_Font* small = TTF_OpenFontIndex(path.c_str(), 16, index);
+  TTF_Font* large = TTF_OpenFontIndex(path.c_str(), 96, index);
+  const bool fixed = small && large && TTF_FontHeight(small) == TTF_FontHeight(large);
+  if (small) TTF_CloseFont(small);
+  if (large) TTF_CloseFont(large);
+  return fixed;
+}
+
 // fontconfig always answers with something; only the family says if it is the one asked for.
 bool SameFamily(const Match& m, const std::string& family) {
   return strcasecmp(m.family.c_str(), family.c_str()) == 0;
@@ -137,7 +148,7 @@ Fonts::Fonts(const FontFamilies& fam) {
       f.path = m.file;
       f.index = m.index;
       f.own = true;
-      f.bitmap = !m.scalable;
+      f.bitmap = !m.scalable || FixedSize(f.path, f.index);
       Match b;
       if (FindFont(*names[k], true, &b) && SameFamily(b, *names[k])) f.boldPath = b.file, f.boldIndex = b.index;
       continue;

@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -19,10 +22,22 @@ bool OpenMixer() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
+// ALSA prints a screenful of its own lines when there is no card; the one
+// line of ours says it all, so its stderr is muted while the device opens.
+bool OpenMixerQuietly() {
+  const int saved = dup(2);
+  const int null = open("/dev/null", O_WRONLY);
+  if (saved >= 0 && null >= 0) dup2(null, 2);
+  const bool ok = OpenMixer();
+  if (saved >= 0 && null >= 0) dup2(saved, 2);
+  if (null >= 0) close(null);
+  if (saved >= 0) close(saved);
+  return ok;
+}
 }  // namespace
 
 Sound::Sound() {
-  if (!OpenMixer()) {
+  if (!OpenMixerQuietly()) {
     core::Log(std::string("No sound device (") + SDL_GetError() + "); the game goes on silent");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     // A user's SDL_AUDIODRIVER outranks the hint; the fallback must win.

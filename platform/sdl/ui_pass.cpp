@@ -112,7 +112,8 @@ void Renderer::EmitText(const rt::UIText& t, const rt::Rect& r, float scale) {
   s.bold = t.bold;
   s.outline = t.outline;
   s.align = t.align;
-  s.wrapWidth = std::max(0, static_cast<int>(r.w));
+  // Lines break at spaces inside the rectangle; a single word is never split.
+  if (t.text().find_first_of(" \n") != std::string::npos) s.wrapWidth = std::max(0, static_cast<int>(r.w));
   const TextTexture& tex = text_.Get(t.text(), s, frame_);
   if (!tex.tex) return;
   const float w = tex.width * tex.drawScale, h = tex.height * tex.drawScale;

@@ -1,0 +1,104 @@
+// Text rasterizing with the installed fonts: glyph checks, emoji scaling, fallbacks.
+#include <gtest/gtest.h>
+
+#include "platform/core/log.h"
+#include "platform/sdl/fonts.h"
+
+namespace {
+using rt::FontKind;
+
+// Fraction of pixels that are clearly coloured (not grey), and any ink at all.
+struct Ink {
+  int opaque = 0, colourful = 0;
+};
+Ink Measure(const rt::Image& img) {
+  Ink k;
+  for (size_t i = 0; i < img.rgba.size(); i += 4) {
+    if (img.rgba[i + 3] < 128) continue;
+    ++k.opaque;
+    const int r = img.rgba[i], g = img.rgba[i + 1], b = img.rgba[i + 2];
+    if (std::max({r, g, b}) - std::min({r, g, b}) > 60) ++k.colourful;
+  }
+  return k;
+}
+
+TEST(Fonts, GlyphChecksPerKind) {
+  sdlfe::Fonts f;
+  struct Case {
+    FontKind font;
+    char32_t cp;
+    bool has;
+  } cases[] = {
+      {FontKind::Latin, U'A', true},     {FontKind::Latin, U'\U0001F34E', false},
+      {FontKind::CJK, U'\u82F9', true},  {FontKind::Emoji, U'\U0001F34E', true},
+      {FontKind::Emoji, U'\U0001FAE9', false},  // newer than the installed font
+  };
+  for (const Case& c : cases) EXPECT_EQ(f.HasGlyph(c.font, c.cp), c.has) << static_cast<uint32_t>(c.cp);
+}
+
+TEST(Fonts, RendersAtTheAskedHeight) {
+  sdlfe::Fonts f;
+  struct Case {
+    FontKind font;
+    const char* text;
+    int px;
+    bool colour;
+  } cases[] = {
+      {FontKind::Latin, "Hard 03:45", 40, false},
+      {FontKind::CJK, "\xE8\x8B\xB9\xE6\x9E\x9C", 64, false},  // two CJK characters
+      {FontKind::Emoji, "\xF0\x9F\x8D\x8E", 64, true},          // red apple, shrunk from the bitmap size
+      {FontKind::Emoji, "\xF0\x9F\x8D\x8E", 200, true},
+  };
+  for (const Case& c : cases) {
+    const rt::Image img = f.Render(c.text, c.font, c.px, {0.2f, 0.2f, 0.2f, 1});
+    ASSERT_FALSE(img.empty()) << c.text;
+    EXPECT_GE(img.height, c.px * 9 / 10) << c.text;
+    EXPECT_LE(img.height, c.px * 13 / 10) << c.text;
+    const Ink ink = Measure(img);
+    EXPECT_GT(ink.opaque, img.width * img.height / 20) << c.text;
+    EXPECT_EQ(ink.colourful > ink.opaque / 4, c.colour) << c.text;
+  }
+}
+
+TEST(Fonts, MissingGlyphGivesAnEmptyPicture) {
+  sdlfe::Fonts f;
+  EXPECT_TRUE(f.Render("A\xF0\x9F\x8D\x8E", FontKind::Latin, 32, {1, 1, 1, 1}).empty());
+  EXPECT_TRUE(f.Render("", FontKind::Latin, 32, {1, 1, 1, 1}).empty());
+  EXPECT_TRUE(f.Render("A", FontKind::Latin, 0, {1, 1, 1, 1}).empty());
+}
+
+TEST(Fonts, MissingFamilyLogsOnceAndFallsBack) {
+  core::LogCapture log;
+  sdlfe::FontFamilies fam;
+  fam.cjk = "No Such Font Family";
+  sdlfe::Fonts f(fam);
+  int lines = 0;
+  for (const auto& l : log.lines()) lines += l.find("Font not found for CJK text") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  EXPECT_FALSE(f.HasOwnFont(FontKind::CJK));
+  // The Latin font stands in: Latin letters still draw, CJK ones are reported missing.
+  EXPECT_FALSE(f.Render("abc", FontKind::CJK, 32, {1, 1, 1, 1}).empty());
+  EXPECT_FALSE(f.HasGlyph(FontKind::CJK, U'\u82F9'));
+}
+
+TEST(Fonts, OutlineSurroundsTheFill) {
+  sdlfe::Fonts f;
+  sdlfe::TextStyle plain;
+  plain.pixelHeight = 48;
+  sdlfe::TextStyle outlined = plain;
+  outlined.outline = {0, 0, 0, 1};
+  const rt::Image a = f.RenderStyled("O", plain), b = f.RenderStyled("O", outlined);
+  EXPECT_GT(b.width, a.width);
+  EXPECT_GT(Measure(b).opaque, Measure(a).opaque);
+}
+
+TEST(ScaleImage, TransparentNeighboursDoNotDarkenEdges) {
+  rt::Image src{2, 2, {255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+  const rt::Image out = sdlfe::ScaleImage(src, 1, 1);
+  ASSERT_EQ(out.rgba.size(), 4u);
+  EXPECT_EQ(out.rgba[0], 255);
+  EXPECT_EQ(out.rgba[1], 0);
+  EXPECT_NEAR(out.rgba[3], 64, 1);
+}
+
+}  // namespace

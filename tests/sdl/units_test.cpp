@@ -1,0 +1,212 @@
+// Front-end pieces that need no window: meshes, particles, input mapping, layer order.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "platform/sdl/input.h"
+#include "platform/sdl/meshes.h"
+#include "platform/sdl/particles.h"
+#include "platform/sdl/renderer.h"
+
+namespace {
+using rt::MeshKind;
+
+class MeshShape : public ::testing::TestWithParam<MeshKind> {};
+
+TEST_P(MeshShape, FitsTheUnitBoxWithOutwardFrontFaces) {
+  const sdlfe::MeshData m = sdlfe::MakeMesh(GetParam());
+  ASSERT_FALSE(m.indices.empty());
+  ASSERT_EQ(m.indices.size() % 3, 0u);
+  for (const auto& v : m.vertices) {
+    EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
+    for (int k = 0; k < 3; ++k) EXPECT_LE(std::fabs(v.pos[k]), 0.5f + 1e-5f);
+  }
+  for (size_t i = 0; i < m.indices.size(); i += 3) {
+    const auto& a = m.vertices[m.indices[i]];
+    const auto& b = m.vertices[m.indices[i + 1]];
+    const auto& c = m.vertices[m.indices[i + 2]];
+    const core::Vec3 cr = glm::cross(b.pos - a.pos, c.pos - a.pos);
+    if (glm::length(cr) < 1e-7f) continue;
+    // Left-handed world: a front face's right-hand normal points into the mesh.
+    EXPECT_LT(glm::dot(cr, a.normal + b.normal + c.normal), 0) << "triangle " << i / 3;
+  }
+}
+
+TEST_P(MeshShape, ClosedMeshesHaveNoHoles) {
+  if (!sdlfe::MeshIsClosed(GetParam())) GTEST_SKIP();
+  const sdlfe::MeshData m = sdlfe::MakeMesh(GetParam());
+  // Vertices are split for crisp normals, so edges are matched by position.
+  auto key = [&](uint32_t i) {
+    const auto& p = m.vertices[i].pos;
+    return std::make_tuple(std::lround(p.x * 1e4), std::lround(p.y * 1e4), std::lround(p.z * 1e4));
+  };
+  std::map<std::pair<decltype(key(0)), decltype(key(0))>, int> edges;
+  for (size_t i = 0; i < m.indices.size(); i += 3)
+    for (int e = 0; e < 3; ++e) {
+      auto a = key(m.indices[i + e]), b = key(m.indices[i + (e + 1) % 3]);
+      if (a == b) continue;
+      edges[{a, b}] += 1;
+    }
+  for (const auto& [e, n] : edges) {
+    const auto back = edges.find({e.second, e.first});
+    ASSERT_NE(back, edges.end()) << "open edge";
+    EXPECT_EQ(n, back->second);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MeshShape,
+                         ::testing::Values(MeshKind::Box, MeshKind::TileBody, MeshKind::Quad, MeshKind::Sphere,
+                                           MeshKind::Cylinder));
+
+TEST(TileBody, TopIsBevelledInsideTheFootprint) {
+  const sdlfe::MeshData m = sdlfe::MakeMesh(MeshKind::TileBody);
+  float topX = 0, bottomX = 0;
+  for (const auto& v : m.vertices) {
+    if (v.pos.y > 0.499f && v.normal.y > 0.99f) topX = std::max(topX, v.pos.x);
+    if (v.pos.y < -0.499f) bottomX = std::max(bottomX, v.pos.x);
+  }
+  EXPECT_NEAR(bottomX, 0.5f, 1e-5f);
+  EXPECT_LT(topX, 0.48f);
+  EXPECT_GT(topX, 0.4f);
+}
+
+rt::ParticleSystem Burst(uint32_t seed) {
+  rt::ParticleSystem p;
+  p.count = 20;
+  p.duration = 0.5f;
+  p.startLifetime = 1.0f;
+  p.speed = 2;
+  p.seed = seed;
+  return p;
+}
+
+TEST(Particles, LiveCountFollowsBirthAndLifetime) {
+  struct Case {
+    float age;
+    size_t alive;
+  } cases[] = {{0.0f, 1}, {0.26f, 11}, {0.99f, 20}, {1.2f, 11}, {1.5f, 0}, {3.0f, 0}};
+  std::vector<sdlfe::Particle> out;
+  for (const Case& c : cases) {
+    rt::ParticleSystem p = Burst(7);
+    p.age = c.age;
+    sdlfe::SimulateParticles(p, {0, 0, 0}, &out);
+    EXPECT_EQ(out.size(), c.alive) << "age " << c.age;
+  }
+}
+
+TEST(Particles, SameSeedSamePicture) {
+  rt::ParticleSystem a = Burst(3), b = Burst(3), c = Burst(4);
+  a.age = b.age = c.age = 0.9f;
+  std::vector<sdlfe::Particle> pa, pb, pc;
+  sdlfe::SimulateParticles(a, {1, 2, 3}, &pa);
+  sdlfe::SimulateParticles(b, {1, 2, 3}, &pb);
+  sdlfe::SimulateParticles(c, {1, 2, 3}, &pc);
+  ASSERT_EQ(pa.size(), pb.size());
+  for (size_t i = 0; i < pa.size(); ++i) EXPECT_EQ(pa[i].pos, pb[i].pos);
+  ASSERT_EQ(pa.size(), pc.size());
+  EXPECT_NE(pa[0].pos, pc[0].pos);
+}
+
+TEST(Particles, GravityPullsDownAndColourFades) {
+  rt::ParticleSystem p = Burst(5);
+  p.spread = 0;  // straight up
+  p.gravity = 20;
+  p.duration = 0;
+  p.colorStart = {1, 1, 1, 1};
+  p.colorEnd = {1, 0, 0, 0};
+  p.age = 0.5f;
+  std::vector<sdlfe::Particle> out;
+  sdlfe::SimulateParticles(p, {0, 0, 0}, &out);
+  ASSERT_EQ(out.size(), 20u);
+  for (const auto& q : out) {
+    EXPECT_LT(q.pos.y, 0);  // 2.0 * 0.5 up at most, 2.5 down
+    EXPECT_NEAR(q.pos.x, 0, 1e-5f);
+    EXPECT_NEAR(q.color.a, 0.5f, 1e-5f);
+    EXPECT_NEAR(q.color.g, 0.5f, 1e-5f);
+  }
+}
+
+SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  e.button.which = which;
+  return e;
+}
+SDL_Event Finger(Uint32 type, float x, float y, SDL_FingerID id) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  e.tfinger.fingerId = id;
+  return e;
+}
+
+TEST(Input, MouseIsThePointerInDrawablePixels) {
+  sdlfe::InputMapper m;
+  m.SetScale(2, 2);  // a high-DPI window: 2 pixels per point
+  rt::InputState in;
+  m.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 50), in);
+  EXPECT_TRUE(in.pointerDown);
+  EXPECT_TRUE(in.pointerHeld);
+  EXPECT_EQ(in.pointerPosition, core::Vec2(200, 100));
+  m.Handle(Mouse(SDL_MOUSEBUTTONUP, 110, 60), in);
+  EXPECT_TRUE(in.pointerUp);
+  EXPECT_FALSE(in.pointerHeld);
+}
+
+TEST(Input, TouchesCountOnceAndSecondFingerFollowsTheSwitch) {
+  struct Case {
+    bool multiTouch;
+    core::Vec2 expected;
+  } cases[] = {{false, {54, 96}}, {true, {432, 768}}};
+  for (const Case& c : cases) {
+    sdlfe::InputMapper m;
+    m.SetSize(540, 960);
+    rt::InputState in;
+    in.multiTouchEnabled = c.multiTouch;
+    m.Handle(Finger(SDL_FINGERDOWN, 0.1f, 0.1f, 1), in);
+    // SDL also reports the touch as a mouse click; it must not move the pointer.
+    m.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 300, 300, SDL_TOUCH_MOUSEID), in);
+    m.Handle(Finger(SDL_FINGERDOWN, 0.8f, 0.8f, 2), in);
+    EXPECT_NEAR(in.pointerPosition.x, c.expected.x, 0.01f) << c.multiTouch;
+    EXPECT_NEAR(in.pointerPosition.y, c.expected.y, 0.01f);
+    // Lifting a finger that is not the pointer changes nothing.
+    in.pointerUp = false;
+    m.Handle(Finger(SDL_FINGERUP, 0.5f, 0.5f, c.multiTouch ? 1 : 2), in);
+    EXPECT_FALSE(in.pointerUp);
+    EXPECT_TRUE(in.pointerHeld);
+  }
+}
+
+TEST(Input, EscapeBackAndClose) {
+  sdlfe::InputMapper m;
+  rt::InputState in;
+  SDL_Event k{};
+  k.type = SDL_KEYDOWN;
+  k.key.keysym.sym = SDLK_AC_BACK;
+  EXPECT_FALSE(m.Handle(k, in));
+  EXPECT_TRUE(in.escapeDown);
+  in.escapeDown = false;
+  k.key.keysym.sym = SDLK_ESCAPE;
+  k.key.repeat = 1;  // a held key is one press
+  m.Handle(k, in);
+  EXPECT_FALSE(in.escapeDown);
+  SDL_Event q{};
+  q.type = SDL_QUIT;
+  EXPECT_TRUE(m.Handle(q, in));
+}
+
+TEST(Sorting, LayersRankInDrawingOrder) {
+  EXPECT_LT(sdlfe::SortingLayerRank("Background"), sdlfe::SortingLayerRank("Default"));
+  EXPECT_LT(sdlfe::SortingLayerRank("Default"), sdlfe::SortingLayerRank("Some Layer"));
+  EXPECT_LT(sdlfe::SortingLayerRank("Some Layer"), sdlfe::SortingLayerRank("Foreground"));
+}
+
+}  // namespace
