@@ -1,9 +1,182 @@
-// The start screen and the menu (filled in with the menu work).
+// The start screen (splash, the resident StartScript and its ads client) and the menu scene.
+#include <functional>
+
+#include "board/shared_state.h"
 #include "content/parts.h"
+#include "decor/camera_proc.h"
+#include "decor/remove_proc.h"
+#include "decor/rotators.h"
+#include "decor/style_animation.h"
+#include "decor/title_animation.h"
+#include "platform/runtime/ads_house.h"
+#include "platform/runtime/ads_settings.h"
+#include "platform/runtime/render.h"
+#include "platform/runtime/ui.h"
+#include "start/menu_script.h"
+#include "start/start_script.h"
 
 namespace content {
+namespace {
 
-void BuildStartScene(rt::Runtime&, const Options&) {}
-void BuildMenuScene(rt::Runtime&) {}
+using core::Vec2;
+using core::Vec3;
+using core::Vec4;
+
+const Vec4 kSky{0.55f, 0.78f, 0.52f, 1};
+const Vec4 kButton{0.98f, 0.95f, 0.84f, 1};
+const Vec4 kButtonText{0.36f, 0.22f, 0.1f, 1};
+
+rt::Object* MakeCamera(rt::Runtime& rt) {
+  rt::Object* cam = rt.CreateObject("Main Camera");
+  cam->SetPosition({0, 0, -10});
+  auto* c = cam->AddComponent<rt::Camera>();
+  c->isMain = true;
+  c->fieldOfView = 60;
+  c->clearColor = kSky;
+  return cam;
+}
+
+rt::Object* UIObject(rt::Runtime& rt, const std::string& name, rt::Object* parent) {
+  rt::Object* o = rt.CreateObject(name, parent);
+  o->AddComponent<rt::RectTransform>();
+  return o;
+}
+
+rt::Object* WorldSprite(rt::Runtime& rt, const std::string& name, rt::Object* parent, const std::string& sprite,
+                        Vec3 pos, Vec3 euler) {
+  rt::Object* o = rt.CreateObject(name, parent);
+  o->SetPosition(pos);
+  o->SetEulerAngles(euler);
+  if (!sprite.empty()) o->AddComponent<rt::SpriteRenderer>()->sprite = rt.LoadSprite(sprite);
+  return o;
+}
+
+// A rounded button with a label; `font` follows the interface language.
+void MenuButton(rt::Runtime& rt, rt::Object* canvas, const std::string& name, const std::string& label,
+                rt::FontKind font, Vec2 anchor, Vec2 size, std::function<void()> onClick) {
+  rt::Object* b = UIObject(rt, name, canvas);
+  b->GetComponent<rt::RectTransform>()->Place(anchor, {0, 0}, size);
+  auto* img = b->AddComponent<rt::UIImage>();
+  img->color = kButton;
+  img->cornerRadius = size.y * 0.4f;
+  b->AddComponent<rt::UIButton>()->onClick = std::move(onClick);
+  rt::Object* t = UIObject(rt, "Label", b);
+  t->GetComponent<rt::RectTransform>()->Stretch();
+  auto* text = t->AddComponent<rt::UIText>();
+  text->SetText(label);
+  text->font = font;
+  text->fontSize = size.y * 0.45f;
+  text->bold = true;
+  text->color = kButtonText;
+}
+
+// Calls a MenuScript handler if the menu is still there when the button is pressed.
+std::function<void()> OnMenu(rt::Object* group, std::function<void(start::MenuScript&)> fn) {
+  rt::ObjectRef ref = group;
+  return [ref, fn] {
+    if (!ref) return;
+    if (auto* m = ref->GetComponent<start::MenuScript>()) fn(*m);
+  };
+}
+
+// World decorations: the title card with its sunburst, blossoms, the theme preview.
+void BuildMenuDecor(rt::Runtime& rt, rt::Object* group) {
+  rt::Object* sun = WorldSprite(rt, "Sunburst", group, "General/Sunburst", {0, 3.8f, 1.5f}, {0, 0, 0});
+  sun->AddComponent<decor::UifRotate>();
+
+  rt::Object* logo = WorldSprite(rt, "Logo", group, "", {0, 3.8f, 0}, {70, 0, 0});
+  logo->AddComponent<decor::TitleAnimation>();
+  WorldSprite(rt, "Card", logo, "", {0, 3.8f, 0}, {70, 0, 0})->AddComponent<rt::SpriteRenderer>();
+
+  rt::Object* left = WorldSprite(rt, "BlossomLeft", group, "General/Blossom", {-2.0f, 4.9f, 1}, {60, 0, 0});
+  left->AddComponent<decor::SelfRotate>();
+  rt::Object* right = WorldSprite(rt, "BlossomRight", group, "General/Blossom", {2.0f, 4.9f, 1}, {60, 0, 0});
+  right->AddComponent<decor::SelfRotateY>();
+  rt::Object* spin = WorldSprite(rt, "BlossomSpin", group, "General/Blossom", {-1.6f, -4.6f, 0}, {0, 0, 0});
+  spin->AddComponent<decor::CS_Rotator>();
+  rt::Object* leaf = WorldSprite(rt, "BlossomTurn", group, "General/Blossom", {-2.1f, -3.9f, 0}, {0, 40, 0});
+  leaf->AddComponent<decor::RemoveProc>();
+
+  // The preview flips between themes; the small card beside it echoes the picture.
+  rt::Object* holder = WorldSprite(rt, "StylePreview", group, "", {1.4f, -4.4f, 0}, {0, 0, 0});
+  rt::Object* preview = WorldSprite(rt, "Preview", holder, "", {1.4f, -4.4f, 0}, {20, 0, 0});
+  WorldSprite(rt, "B0", preview, "General/MyStyle0", {1.4f, -4.4f, 0}, {20, 0, 0});
+  preview->AddComponent<decor::StyleAnimation>();
+  rt::Object* cardd = WorldSprite(rt, "Cardd", holder, "", {0.55f, -4.75f, 0}, {0, 0, 0});
+  rt::Object* small = WorldSprite(rt, "Card", cardd, "General/MyStyle0", {0.55f, -4.75f, 0}, {0, 0, 0});
+  small->SetLocalScale({0.4f, 0.4f, 1});
+}
+
+}  // namespace
+
+void BuildStartScene(rt::Runtime& rt, const Options& opt) {
+  MakeCamera(rt);
+  const std::string lang = start::InterfaceLanguage(rt.device().systemLanguage);
+  rt::Object* splash = rt.CreateObject("Splash");
+  splash->AddComponent<rt::Canvas>();
+  rt::Object* back = UIObject(rt, "Background", splash);
+  back->GetComponent<rt::RectTransform>()->Stretch();
+  back->AddComponent<rt::UIImage>()->color = kSky;
+  rt::Object* logo = UIObject(rt, "Logo", splash);
+  logo->GetComponent<rt::RectTransform>()->Place({0.5f, 0.45f}, {0, 0}, {620, 620});
+  auto* img = logo->AddComponent<rt::UIImage>();
+  img->sprite = rt.LoadSprite(lang == "Chinese" ? "General/logo_zh" : "General/logo_en");
+  img->preserveAspect = true;
+
+  // One resident instance for the whole run, even if this scene were built again.
+  if (rt.Find("StartScript")) return;
+  const rt::ads::AdsSettings ads = rt::ads::LoadAdsSettings(opt.dataDir);
+  auto& s = shared::G().StartScript;
+  s.AD_BANNER_ID = ads.bannerId;
+  s.AD_INTER_ID = ads.interstitialId;
+  s.AD_MIDBANNER_ID = ads.midBannerId;
+  s.AD_REWARD_ID = ads.rewardId;
+  rt::ads::HouseAdsOptions house;
+  house.loadDelay = ads.loadDelay;
+  house.enabled = !opt.noAds;
+  auto* script = rt.CreateObject("StartScript")->AddComponent<start::StartScript>();
+  script->APPID = ads.appId;
+  script->client = std::make_shared<rt::ads::HouseAdsClient>(rt, house);
+}
+
+void BuildMenuScene(rt::Runtime& rt) {
+  rt::Object* cam = MakeCamera(rt);
+  cam->AddComponent<decor::CameraProc>();
+
+  rt::Object* group = rt.CreateObject("MenuGroup");
+  group->AddComponent<start::MenuScript>();
+  BuildMenuDecor(rt, group);
+
+  rt::Object* canvas = rt.CreateObject("Canvas", group);
+  canvas->AddComponent<rt::Canvas>();
+
+  rt::Object* title = UIObject(rt, "Title", canvas);
+  title->GetComponent<rt::RectTransform>()->Place({0.5f, 0.37f}, {0, 0}, {860, 376});
+  auto* timg = title->AddComponent<rt::UIImage>();
+  timg->sprite = rt.LoadSprite("Menu/title");
+  timg->preserveAspect = true;
+
+  // Labels follow the interface language the start screen settled.
+  const bool zh = shared::G().StartScript.Langauge == "Chinese";
+  const rt::FontKind font = zh ? rt::FontKind::CJK : rt::FontKind::Latin;
+  const Vec2 big{640, 150};
+  MenuButton(rt, canvas, "ButtonEasy", zh ? "简单" : "Easy", font, {0.5f, 0.53f}, big,
+             OnMenu(group, [](start::MenuScript& m) { m.OnButtonPlay(0); }));
+  MenuButton(rt, canvas, "ButtonHard", zh ? "困难" : "Hard", font, {0.5f, 0.625f}, big,
+             OnMenu(group, [](start::MenuScript& m) { m.OnButtonPlay(1); }));
+  MenuButton(rt, canvas, "ButtonRandom", zh ? "随机" : "Random", font, {0.5f, 0.72f}, big,
+             OnMenu(group, [](start::MenuScript& m) { m.OnButtonPlay(2); }));
+  MenuButton(rt, canvas, "ButtonHelp", zh ? "帮助" : "Help", font, {0.3f, 0.86f}, {340, 120},
+             OnMenu(group, [](start::MenuScript& m) { m.OnButtonHelp(); }));
+
+  // Last child: drawn over the buttons, and its do-nothing button keeps the tap
+  // that closes it from also pressing a button underneath.
+  rt::Object* help = UIObject(rt, "HelpImage", canvas);
+  help->GetComponent<rt::RectTransform>()->Stretch(50, 120, 50, 120);
+  auto* himg = help->AddComponent<rt::UIImage>();
+  himg->sprite = rt.LoadSprite("Menu/help");
+  himg->preserveAspect = true;
+  help->AddComponent<rt::UIButton>()->onClick = [] {};
+}
 
 }  // namespace content

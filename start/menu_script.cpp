@@ -1,0 +1,86 @@
+// MenuScript: picks the board, asks for the menu's ads, opens and closes the help.
+#include "start/menu_script.h"
+
+#include "board/shared_state.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/ui.h"
+
+namespace start {
+namespace {
+
+constexpr float kPlayLock = 1.75f;
+constexpr float kHelpLock = 0.75f;
+
+// Missing scene pieces are a content fault: say so, and carry on without them.
+rt::Object* FindOrSay(rt::Runtime& rt, const std::string& path) {
+  rt::Object* o = rt.Find(path);
+  if (!o) core::Log("Menu: " + path + " not found");
+  return o;
+}
+
+void UseChinesePicture(rt::Object* o, rt::Runtime& rt, const std::string& sprite) {
+  if (!o) return;
+  if (auto* img = o->GetComponent<rt::UIImage>()) img->sprite = rt.LoadSprite(sprite);
+}
+
+}  // namespace
+
+void MenuScript::Start() {
+  auto& s = shared::G().StartScript;
+  s.InterstitialReloadFlag = true;
+  s.BannerViewReloadFlag = true;
+
+  Langauge = s.Langauge;
+  core::Log("Lang = " + Langauge);
+
+  rt::Runtime& rt = runtime();
+  rt::Object* title = FindOrSay(rt, "MenuGroup/Canvas/Title");
+  if (Langauge == "Chinese") UseChinesePicture(title, rt, "Menu/title_zh");
+
+  HelpDialog = FindOrSay(rt, "MenuGroup/Canvas/HelpImage");
+  if (Langauge == "Chinese") UseChinesePicture(HelpDialog.get(), rt, "Menu/help_zh");
+  if (HelpDialog) HelpDialog->SetActive(false);
+
+  MainPage = 0;
+}
+
+void MenuScript::Update() {
+  if (KeyBusyTime >= 0) KeyBusyTime -= runtime().deltaTime();
+  if (runtime().input().escapeDown) runtime().Quit();
+}
+
+void MenuScript::OnGUI() {
+  if (!runtime().input().pointerDown || MainPage == 0 || KeyBusyTime > 0) return;
+  if (HelpDialog) HelpDialog->SetActive(false);
+  KeyBusyTime = kHelpLock;
+  MainPage = 0;
+}
+
+void MenuScript::OnButtonPlay(int idx) {
+  if (KeyBusyTime > 0) return;
+  KeyBusyTime = kPlayLock;
+  auto& m = shared::G().MenuScript;
+  if (idx == 0) {
+    m.SelLevel = 0;
+    m.SelDiff = 0;
+  } else if (idx == 1) {
+    m.SelLevel = 1;
+    m.SelDiff = 0;
+  } else {
+    m.SelLevel = core::Rng().Range(0, 16);
+    m.SelDiff = 1;
+  }
+  shared::G().StartScript.InterstitialShowFlag = true;
+  runtime().LoadScene("MainGame");
+}
+
+void MenuScript::OnButtonHelp() {
+  if (MainPage != 0 || KeyBusyTime > 0) return;
+  if (HelpDialog) HelpDialog->SetActive(true);
+  KeyBusyTime = kHelpLock;
+  MainPage = 4;
+}
+
+}  // namespace start
