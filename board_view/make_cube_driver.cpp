@@ -1,0 +1,156 @@
+// The board's life: creation, screen start, the opening steps, level set-up and the frame routine.
+#include <variant>
+
+#include "board_view/make_cube.h"
+#include "platform/core/log.h"
+#include "platform/runtime/runtime.h"
+
+namespace board_view {
+
+MakeCube::MakeCube() { RegisterMessages(); }
+
+void MakeCube::RegisterMessages() {
+  OnMessage("SeledObject", [this](const rt::MessageArg& arg) {
+    if (auto* obj = std::get_if<rt::Object*>(&arg)) {
+      SeledObject(*obj);
+    } else {
+      core::Log("SeledObject: the message carries no object, tap ignored");
+    }
+  });
+  // The int is not read; any argument asks for the action.
+  OnMessage("SetHint", [this](const rt::MessageArg&) { SetHint(0); });
+  OnMessage("SetReshuffle", [this](const rt::MessageArg&) { SetReshuffle(0); });
+}
+
+void MakeCube::Awake() {
+  for (auto& t : childCubeObj) t.reset();
+  board.childCubeObjRotateTime.fill(0);
+  board.childCubeObjDelayTime.fill(0);
+  board.childCubeObjRotateBackTime.fill(0);
+  board.childCubeObjDelayBackTime.fill(0);
+  // Fresh grids: a new play screen never sees the cells of the last one.
+  board.AllocateGrids();
+  board.childCubeObjOrgPos.fill(core::Vec3(0));
+  board.childCubeObjNewPos.fill(core::Vec3(0));
+  board.childCubeObjSpeed.fill(0);
+  board.childCubeObjDistance.fill(0);
+
+  rt::Object* root = gameObject();
+  // The top object under the scene root carries the opening's controller.
+  while (root->parent() && root->parent()->parent()) root = root->parent();
+  anim = root->GetComponent<rt::Animator>();
+  if (!anim) core::Log("MakeCube: no animation controller on " + root->name() + ", the opening shows nothing");
+  if (!gameObject()->GetComponent<rt::AudioSource>()) gameObject()->AddComponent<rt::AudioSource>();
+}
+
+void MakeCube::Start() {
+  board.ComputeScreenOffset(runtime().screenWidth(), runtime().screenHeight());
+  board.CleanMem();
+  MoundGroup = runtime().Find("MoundGroup");
+  if (!MoundGroup) {
+    // Pieces need a parent to be cleared together.
+    core::Log("MakeCube: no MoundGroup in the scene, making one");
+    MoundGroup = runtime().CreateObject("MoundGroup");
+  }
+  board.BusyTime = 0;
+  SeledCount = 0;
+  SoundBusy = false;
+  InitAniObjStatus();
+  RunStep = 100;
+  if (anim) anim->SetTrigger("AnimStart");
+}
+
+void MakeCube::Start1() {
+  auto& g = board.State();
+  board.SelLevel = g.MenuScript.SelLevel;
+  board.SelDiff = g.MenuScript.SelDiff;
+  board.SelStyle = g.MenuScript.SelStyle;
+  // A hint left running on the last board would lock the Hint button here.
+  g.MakeCube.ShowHintTime = 0;
+  board.ResetTileGrid();
+  if (LayoutOverride.empty()) {
+    board.CopyLevelBuffer0(board.SelLevel);
+  } else {
+    board.CopyLevelString(LayoutOverride, board.SelLevel);
+  }
+  board.MasterScale = 1.0f;
+  board.InitData();
+  CreateCube(0, 0);
+  CreateMaskCube();
+  board.RandomStartup(*this);
+  // Only published: a dead first deal ends nothing.
+  g.PlayScript.enPairAmounmt = board.CheckEnPairAmount();
+}
+
+void MakeCube::RunOpening() {
+  const bool waiting = StepTime > 0;
+  switch (RunStep) {
+    case 100:
+      if (anim) anim->SetTrigger("AnimStart");
+      StepTime = 1.2f;
+      RunStep = 101;
+      break;
+    case 101:
+      if (waiting) break;
+      AudioIndex = AudioGroundhogUp;
+      StepTime = 2.3f;
+      RunStep = 102;
+      break;
+    case 102:
+      if (waiting) break;
+      AudioIndex = AudioGroundhogDown;
+      StepTime = 1.5f;
+      RunStep = 200;
+      break;
+    case 200:
+      if (waiting) break;
+      StepTime = 0.5f;
+      if (rt::Object* group = runtime().Find("AnimGroup")) group->SetActive(false);
+      RunStep = 201;
+      break;
+    case 201:
+      if (waiting) break;
+      RunStep = 202;
+      break;
+    case 202:
+      AudioIndex = AudioStart;
+      Start1();
+      RunStep = 203;
+      break;
+    default:
+      break;
+  }
+}
+
+void MakeCube::Update() {
+  const float dt = runtime().deltaTime();
+  auto& g = board.State();
+  UpdateAniObject(dt);
+  CheckPlaySound();
+  if (StepTime >= 0) StepTime -= dt;
+  RunOpening();
+  MoveRandom();
+  CheckDrawLine();
+  UpdateMount(dt);
+  UpdateShowHint(dt);
+
+  if (board.StartCheckEnPairAmountTime > 0) {
+    board.StartCheckEnPairAmountTime -= dt;
+    if (board.StartCheckEnPairAmountTime <= 0) {
+      const int n = board.CheckEnPairAmount();
+      g.PlayScript.enPairAmounmt = n;
+      if (n == 0) {
+        HideMaskCube0(0);
+        HideMaskCube1(0);
+        SeledCount = 0;
+        board.BusyTime = 1.5f;
+        g.PlayScript.FinalFlag = 2;
+        return;  // the lost board keeps its full 1.5 s
+      }
+    }
+  }
+  if (AllObjRotateTime > 0) AllObjRotateTime -= dt;
+  if (board.BusyTime > 0) board.BusyTime -= dt;
+}
+
+}  // namespace board_view

@@ -1,0 +1,112 @@
+// The hint's bobbing arrows over the remembered pair, its path, and the reshuffle request.
+#include "board_view/make_cube.h"
+#include "platform/core/log.h"
+#include "platform/runtime/runtime.h"
+
+namespace board_view {
+namespace {
+constexpr float kHintTime = 10.5f;
+constexpr float kBobStep = 0.5f;
+constexpr float kBobSpeed = 0.2f;
+}  // namespace
+
+void MakeCube::DestroyHintArrows() {
+  if (childCubeHint0) runtime().Destroy(childCubeHint0.get());
+  if (childCubeHint1) runtime().Destroy(childCubeHint1.get());
+}
+
+void MakeCube::PlaceHintArrow(int arrow, int x, int y) {
+  ShowHintOrgPos[arrow] = {board.CaleLocPointX(x), 1.1f * board.MasterStepY, board.CaleLocPointY(y)};
+  rt::ObjectRef& ref = arrow == 0 ? childCubeHint0 : childCubeHint1;
+  ref = Spawn("General/HintArrow", ShowHintOrgPos[arrow], {20, 0, 0}, nullptr);
+}
+
+void MakeCube::SetHint(int) {
+  if (board.BusyTime > 0) return;
+  auto& g = board.State();
+  if (g.MenuScript.HintCount >= 1) --g.MenuScript.HintCount;
+  HideMaskCube0(0);
+  HideMaskCube1(0);
+  SeledCount = 0;
+  DestroyHintArrows();
+  PlaceHintArrow(0, board.enPairHitX1, board.enPairHitY1);
+  AudioIndex = AudioGood;
+  PlaceHintArrow(1, board.enPairHitX2, board.enPairHitY2);
+  g.MakeCube.ShowHintTime = kHintTime;
+  board.BusyTime = 0.35f;
+  ShowHintStep = 1;
+}
+
+void MakeCube::UpdateShowHint(float dtime) {
+  if (ShowHintStep == 0) return;
+  float& left = board.State().MakeCube.ShowHintTime;
+  // A time already out (it can land on exactly 0) ends the hint too.
+  const bool running = left > 0;
+  if (running) left -= dtime;
+  if (!running || left < 0) {
+    DestroyHintArrows();
+    ShowHintStep = 0;
+    return;
+  }
+  ShowHintStepTime -= dtime;
+  const float speed = kBobSpeed * dtime;
+  auto aim = [&](float dy) {
+    for (int k = 0; k < 2; ++k) ShowHintNewPos[k] = ShowHintOrgPos[k] + core::Vec3(0, dy, 0);
+  };
+  auto move = [&] {
+    MoveTowards(childCubeHint0.get(), ShowHintNewPos[0], speed);
+    MoveTowards(childCubeHint1.get(), ShowHintNewPos[1], speed);
+  };
+  switch (ShowHintStep) {
+    case 1:
+      aim(0.04f);
+      ShowHintStepTime = kBobStep;
+      ShowHintStep = 2;
+      break;
+    case 2:
+      move();
+      if (ShowHintStepTime <= 0) {
+        aim(-0.08f);
+        ShowHintStepTime = kBobStep;
+        ShowHintStep = 3;
+      }
+      break;
+    case 3:
+      move();
+      if (ShowHintStepTime <= 0) {
+        ShowHintStep = 1;
+        ShowHintStepTime = kBobStep;
+      }
+      break;
+    default:
+      ShowHintStep = 0;
+      break;
+  }
+}
+
+void MakeCube::SetHintLine() {
+  if (board.BusyTime > 0) return;
+  SeledPos0 = board.CellPosition(board.enPairHitX1, board.enPairHitY1, 0.02f);
+  SeledPos1 = board.CellPosition(board.enPairHitX2, board.enPairHitY2, 0.02f);
+  board.TrackPosCount = board.enPairTrackPosCount;
+  board.TrackPos0 = {board.enPairTrackPos0.x, 0.02f, board.enPairTrackPos0.z};
+  board.TrackPos1 = {board.enPairTrackPos1.x, 0.02f, board.enPairTrackPos1.z};
+  auto text = [](core::Vec3 v) { return core::VecText(v.x, v.y, v.z); };
+  core::Log("SetHintLine " + text(SeledPos0) + " " + text(SeledPos1) + " " + text(board.TrackPos0) + " " +
+            text(board.TrackPos1) + " " + std::to_string(board.TrackPosCount));
+  DrawMound(0);
+}
+
+void MakeCube::SetReshuffle(int) {
+  if (board.BusyTime > 0) return;
+  HideMaskCube0(0);
+  HideMaskCube1(0);
+  SeledCount = 0;
+  board.BusyTime = 1.9f;
+  if (MoundAllTime > 0) MoundAllTime = 0.01f;
+  AudioIndex = AudioReshuffle;
+  // The hint time keeps running; only the arrows go.
+  DestroyHintArrows();
+}
+
+}  // namespace board_view

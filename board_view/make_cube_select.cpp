@@ -1,0 +1,131 @@
+// The tap on a tile face: selection, the pairing test and the removal of a joined pair.
+#include "board_view/make_cube.h"
+#include "platform/core/log.h"
+#include "platform/runtime/runtime.h"
+
+namespace board_view {
+namespace {
+
+// Floats above and in front of the face so it reads over the tile.
+void ShowMarker(rt::Object* marker, core::Vec3 p) {
+  if (!marker) return;
+  marker->SetPosition({p.x, p.y + 0.3f, p.z + 0.1f});
+  marker->SetEulerAngles({20, 0, 0});
+  marker->SetActive(true);
+}
+
+// The effect ends by itself; it is only cleared when the next pair replaces it.
+void Burst(rt::Runtime& rt, rt::ObjectRef& slot, core::Vec3 p, float lift) {
+  if (slot) rt.Destroy(slot.get());
+  slot = rt.Instantiate("MyParticles/My_ZTSelected", {p.x, p.y + lift, p.z}, core::kIdentity);
+}
+
+}  // namespace
+
+bool MakeCube::GetTouchedIndexXY(const std::string& str) {
+  int x = 0, y = 0;
+  if (!board::BoardModel::ParseTileName(str, x, y)) return false;
+  TouchLocXR = x;
+  TouchLocYR = y;
+  return true;
+}
+
+void MakeCube::SeledObject(rt::Object* obj) {
+  if (board.BusyTime > 0) return;
+  auto& g = board.State();
+  // A tap cuts a shown hint short even when it is refused below.
+  if (g.MakeCube.ShowHintTime > 0.1f) g.MakeCube.ShowHintTime = 0.05f;
+
+  rt::Object* face = obj;
+  rt::Object* side = face ? face->parent() : nullptr;
+  rt::Object* tile = side ? side->parent() : nullptr;
+  if (!tile) return;
+  const std::string name = tile->name();
+  if (name.empty() || name[0] != 'M') return;  // removed tiles are named "D..."
+  core::Log("SeledObject " + name);
+  const core::Vec3 facePos = face->position();
+  const core::Vec3 tilePos = tile->position();
+
+  if (!GetTouchedIndexXY(name)) {
+    core::Log("SeledObject: no cell in the name " + name + ", tap ignored");
+    return;
+  }
+  const auto& mc = g.MakeCube;
+  if (TouchLocYR >= mc.DefMaxY) return;  // rows above the board are not in play
+  if (TouchLocXR < 1 || TouchLocXR >= mc.DefMaxX || TouchLocYR < 1 || TileAt(TouchLocXR, TouchLocYR) == nullptr) {
+    core::Log("SeledObject: " + name + " names no tile of the board, tap ignored");
+    return;
+  }
+
+  if (SeledCount == 1) {
+    if (name == SeledName0) return;
+    TouchLocX1 = TouchLocXR;
+    TouchLocY1 = TouchLocYR;
+    if (mc.childCubeObjType[TouchLocX0][TouchLocY0] == mc.childCubeObjType[TouchLocX1][TouchLocY1]) {
+      SeledPos1 = tilePos;
+      SeledCount = 2;
+      if (board.CaleMatch(TouchLocY1, TouchLocX1, TouchLocY0, TouchLocX0) >= 1) {
+        RemovePair();
+        return;
+      }
+    }
+  }
+  // Nothing selected, another kind or no path: the tapped tile becomes the selection.
+  NewSelection(name, tilePos, facePos);
+}
+
+void MakeCube::NewSelection(const std::string& name, core::Vec3 tilePos, core::Vec3 facePos) {
+  SeledName0 = name;
+  SeledPos0 = tilePos;
+  TouchLocX0 = TouchLocXR;
+  TouchLocY0 = TouchLocYR;
+  AudioIndex = AudioDick;
+  ShowMaskCube0(facePos);
+  HideMaskCube1(0);
+  SeledCount = 1;
+}
+
+void MakeCube::RemovePair() {
+  auto& g = board.State();
+  DrawMound(0);
+  AudioIndex = AudioPaired;
+  CreateExp(SeledPos0);
+  CreateExp1(SeledPos1);
+  rt::ObjectRef tile0 = TileAt(TouchLocX0, TouchLocY0);
+  rt::ObjectRef tile1 = TileAt(TouchLocX1, TouchLocY1);
+  CreateRemoveStatus(tile0.get(), 0);
+  CreateRemoveStatus(tile1.get(), 1);
+  HideMaskCube0(0);
+  HideMaskCube1(0);
+  for (const rt::ObjectRef& t : {tile0, tile1})
+    if (t && !t->name().empty()) t->SetName("D" + t->name().substr(1));
+  for (auto [x, y] : {std::pair{TouchLocX0, TouchLocY0}, std::pair{TouchLocX1, TouchLocY1}}) {
+    g.MakeCube.childCubeObjIdx[x][y] = -1;
+    g.MakeCube.childCubeObjType[x][y] = 0;
+  }
+  SeledCount = 0;
+  board.BusyTime = 0.1f;
+  g.PlayScript.CardAmount -= 2;
+  if (g.PlayScript.CardAmount != 0) {
+    board.StartCheckEnPairAmountTime = 0.01f;
+  } else {
+    g.PlayScript.enPairAmounmt = 0;
+    g.PlayScript.FinalFlag = 1;
+  }
+}
+
+void MakeCube::ShowMaskCube0(core::Vec3 pos, core::Vec3) { ShowMarker(childCubeMask0.get(), pos); }
+void MakeCube::ShowMaskCube1(core::Vec3 pos, core::Vec3) { ShowMarker(childCubeMask1.get(), pos); }
+
+void MakeCube::HideMaskCube0(int) {
+  if (childCubeMask0) childCubeMask0->SetActive(false);
+}
+
+void MakeCube::HideMaskCube1(int) {
+  if (childCubeMask1) childCubeMask1->SetActive(false);
+}
+
+void MakeCube::CreateExp(core::Vec3 pos) { Burst(runtime(), SeledExp, pos, 0.5f * board.MasterStepZ); }
+void MakeCube::CreateExp1(core::Vec3 pos) { Burst(runtime(), SeledExp1, pos, 0.5f * board.MasterStepZ); }
+
+}  // namespace board_view

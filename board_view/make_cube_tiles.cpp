@@ -1,0 +1,110 @@
+// Creating the board's objects: tiles with their faces, ground pieces, obstacles and the selection markers.
+#include "board_view/make_cube.h"
+#include "platform/core/log.h"
+#include "platform/runtime/runtime.h"
+
+namespace board_view {
+
+rt::Object* MakeCube::Spawn(const std::string& path, core::Vec3 pos, core::Vec3 euler, rt::Object* parent) {
+  quatAng = core::EulerToQuat(euler);
+  rt::Object* o = runtime().Instantiate(path, pos, quatAng, parent);
+  quatAng = core::kIdentity;
+  return o;
+}
+
+rt::Object* MakeCube::TileObject(int t) const {
+  return board::BoardModel::HasTileSlot(t) ? childCubeObj[t].get() : nullptr;
+}
+
+rt::Object* MakeCube::TileAt(int x, int y) const {
+  if (!board::BoardModel::IsInGrid(x, y)) return nullptr;
+  return TileObject(board.State().MakeCube.childCubeObjIdx[x][y]);
+}
+
+void MakeCube::CreateCube(int, int) {
+  MastGroup = runtime().Find("MastGroup");
+  FrameGroup = runtime().Find("FrameGroup");
+  if (!MastGroup || !FrameGroup) core::Log("CreateCube: MastGroup or FrameGroup missing, objects go to the scene root");
+  board.CreateCubeGrid(*this);
+}
+
+void MakeCube::OnGroundCreated(int x, int y, int code) {
+  const char* piece = code == board::kDefTile ? "General/GroundFrame" : "General/GroundGress";
+  Spawn(piece, board.CellPosition(x, y, -0.03f), {90, 0, 0}, FrameGroup.get());
+}
+
+void MakeCube::OnObstacleCreated(int x, int y) {
+  const core::Vec3 pos = board.CellPosition(x, y, 0.15f) - core::Vec3(0, 0, 0.12f);
+  Spawn("General/Mushroom", pos, {15, 0, 0}, FrameGroup.get());
+}
+
+void MakeCube::OnTileCreated(int i, int x, int y, int picture, core::Vec3 pos) {
+  if (!board::BoardModel::HasTileSlot(i)) return;
+  rt::Object* tile = Spawn("BaseBox/BaseBoxFruitA", pos, {0, 0, 0}, MastGroup.get());
+  if (!tile) return;
+  childCubeObj[i] = tile;
+  tile->SetLocalScale(core::Vec3(board.MasterScale));
+  ChangeSprite(tile, picture);
+  tile->SetName(board::BoardModel::TileName(i, x, y));
+}
+
+void MakeCube::CreateMaskCube() {
+  const float x0 = board.CaleLocPointX(0);
+  childCubeMask0 = Spawn("General/SelArrow", {x0, 0.17f, board.CaleLocPointY(0)}, {0, 0, 0}, nullptr);
+  childCubeMask1 = Spawn("General/SelArrow", {x0, -board.MasterStepZ, board.CaleLocPointY(1)}, {0, 0, 0}, nullptr);
+  if (childCubeMask0) {
+    childCubeMask0->SetName("MJMask0");
+    childCubeMask0->SetActive(false);
+  }
+  if (childCubeMask1) {
+    childCubeMask1->SetName("MJMask1");
+    childCubeMask1->SetActive(false);
+  }
+}
+
+void MakeCube::ChangeSprite(rt::Object* obj, int rei) {
+  if (!obj || rei < 0 || rei >= static_cast<int>(TabDefFruitSpritesName.size())) {
+    core::Log("ChangeSprite: no tile or no picture " + std::to_string(rei));
+    return;
+  }
+  // The theme's picture is looked up but the fruit face is what the tiles wear.
+  if (rei < static_cast<int>(TabDefMahjongSpritesName.size())) {
+    const std::string theme = board.SelStyle == 0
+                                  ? "Sprite/Mahjong/Cells/" + std::string(TabDefMahjongSpritesName[rei])
+                                  : "Sprite/Xmas/Cells/" + std::string(TabDefXmasSpritesName[rei]);
+    runtime().LoadSprite(theme);
+  }
+  auto sprite = runtime().LoadSprite("Sprite/Fruit/Cells/" + std::string(TabDefFruitSpritesName[rei]));
+  for (const char* side : {"Cards", "Cardd"})
+    for (const auto& s : obj->children()) {
+      if (s->name() != side) continue;
+      for (const auto& card : s->children())
+        if (card->name() == "Card")
+          if (auto* r = card->GetComponent<rt::SpriteRenderer>()) r->sprite = sprite;
+    }
+}
+
+void MakeCube::ChangeMaterial(rt::Object* obj, int rem) {
+  if (!obj || rem < 0 || rem >= static_cast<int>(TabDefMaterialsMahjongName.size())) {
+    core::Log("ChangeMaterial: no tile or no material " + std::to_string(rem));
+    return;
+  }
+  auto mat = runtime().LoadMaterial("MjC/Materials/" + std::string(TabDefMaterialsMahjongName[rem]));
+  for (const auto& s : obj->children()) {
+    if (s->name() != "Cards") continue;
+    for (const auto& m : s->children()) {
+      if (m->name() != "Cardm") continue;
+      auto* r = m->GetComponent<rt::MeshRenderer>();
+      if (!r) continue;
+      auto mats = r->sharedMaterials;
+      if (mats.empty()) {
+        mats.push_back(mat);
+      } else {
+        mats[0] = mat;
+      }
+      r->sharedMaterials = mats;
+    }
+  }
+}
+
+}  // namespace board_view
