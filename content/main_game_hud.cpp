@@ -60,10 +60,11 @@ rt::Object* CanvasObject(rt::Runtime& rt, rt::Object* parent, int sortOrder) {
 
 void BuildCamera(rt::Runtime& rt, flow::PlayScript* play) {
   // Above and in front of the board, looking down at it; the play controller
-  // picks the field of view for the screen's aspect.
+  // picks the field of view for the screen's aspect. Placed so that with those
+  // fields of view both boards fill the width between the bars from 3:4 to 9:21.
   rt::Object* o = rt.CreateObject("Main Camera");
-  o->SetPosition({0, 6.2f, -2.3f});
-  o->SetEulerAngles({68, 0, 0});
+  o->SetPosition({0, 7.29f, -5.49f});
+  o->SetEulerAngles({52, 0, 0});
   auto* cam = o->AddComponent<rt::Camera>();
   cam->isMain = true;
   cam->fieldOfView = 35;

@@ -14,6 +14,11 @@ void SpecialEffectsScript::Awake() {
   Instance = this;
 }
 
+// A scene torn down without destroy calls must not leave the helper dangling.
+SpecialEffectsScript::~SpecialEffectsScript() {
+  if (Instance == this) Instance = nullptr;
+}
+
 void SpecialEffectsScript::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }

@@ -15,6 +15,7 @@ class SpecialEffectsScript : public rt::Component {
   // The registered helper; empty once it is destroyed.
   static SpecialEffectsScript* Instance;
 
+  ~SpecialEffectsScript() override;
   void Awake() override;
   void OnDestroy() override;
 

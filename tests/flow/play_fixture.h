@@ -1,0 +1,138 @@
+// A play scene with the real HUD and controller over a small fake board, driven frame by frame.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/shared_state.h"
+#include "content/parts.h"
+#include "flow/play_script.h"
+#include "platform/core/log.h"
+#include "platform/headless/headless.h"
+#include "platform/runtime/physics.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/ui.h"
+
+namespace flowtest {
+
+inline constexpr float kDt = 1.0f / 60.0f;
+
+// Stands in for the board on "Scripts": records what the play screen sends and
+// spends hints the way the board does.
+class FakeBoard : public rt::Component {
+ public:
+  void Awake() override {
+    OnMessage("SeledObject", [this](const rt::MessageArg& a) {
+      if (auto* o = std::get_if<rt::Object*>(&a)) seled.push_back(*o);
+    });
+    OnMessage("SetHint", [this](const rt::MessageArg&) {
+      ++hints;
+      auto& g = shared::G();
+      if (g.MenuScript.HintCount >= 1) --g.MenuScript.HintCount;
+      g.MakeCube.ShowHintTime = 10.5f;
+    });
+    OnMessage("SetReshuffle", [this](const rt::MessageArg&) { ++reshuffles; });
+  }
+  std::vector<rt::Object*> seled;
+  int hints = 0;
+  int reshuffles = 0;
+};
+
+class PlayFixture : public ::testing::Test {
+ protected:
+  explicit PlayFixture(int w = 540, int h = 960) : store(std::make_shared<rt::MemoryStore>()) {
+    shared::ResetGameState();
+    core::SetLogToStderr(false);
+    rt.device().screenWidth = w;
+    rt.device().screenHeight = h;
+    rt.SetStore(store);
+    content::RegisterPlayResources(rt);
+    rt.RegisterScene("Menu", [](rt::Runtime&) {});
+    rt.RegisterScene("MainGame", [](rt::Runtime& r) {
+      content::BuildMainGameHud(r);
+      r.CreateObject("Scripts")->AddComponent<FakeBoard>();
+    });
+  }
+
+  // Loads the play scene on a board and runs its set-up frame.
+  void Load(int selDiff = 0, int selLevel = 0) {
+    shared::G().MenuScript.SelDiff = selDiff;
+    shared::G().MenuScript.SelLevel = selLevel;
+    rt.LoadSceneNow("MainGame");
+    Frames(1);
+  }
+  // Loads, reports the board ready and runs until the clock has started.
+  void StartGame(int selDiff = 0, int selLevel = 0) {
+    Load(selDiff, selLevel);
+    shared::G().PlayScript.ReadyRunFlag = true;
+    shared::G().PlayScript.CardAmount = 56;
+    shared::G().PlayScript.enPairAmounmt = 12;
+    ASSERT_TRUE(RunUntil([&] { return play()->StartRunFlag; }, 10));
+  }
+
+  flow::PlayScript* play() const { return rt.Find("PlayScript")->GetComponent<flow::PlayScript>(); }
+  FakeBoard* board() const { return rt.Find("Scripts")->GetComponent<FakeBoard>(); }
+  std::string Text(const std::string& path) const {
+    rt::Object* o = rt.Find(path);
+    return o && o->GetComponent<rt::UIText>() ? o->GetComponent<rt::UIText>()->text() : "<missing " + path + ">";
+  }
+  bool Active(const std::string& path) const {
+    rt::Object* o = rt.Find(path);
+    return o && o->activeInHierarchy();
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) runner.StepOne();
+  }
+  // Steps until pred holds (checked after each frame); false if it never does.
+  bool RunUntil(const std::function<bool()>& pred, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      runner.StepOne();
+      if (pred()) return true;
+    }
+    return false;
+  }
+  // Frames until pred holds, or -1.
+  int FramesUntil(const std::function<bool()>& pred, int maxFrames) {
+    for (int i = 1; i <= maxFrames; ++i) {
+      runner.StepOne();
+      if (pred()) return i;
+    }
+    return -1;
+  }
+
+  // Presses the centre of a UI object for one frame.
+  void Press(const std::string& path) {
+    rt::Object* o = rt.Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    rt::Rect r;
+    ASSERT_TRUE(rt::ComputeUIRect(*o, static_cast<float>(rt.screenWidth()), static_cast<float>(rt.screenHeight()), &r));
+    rt.PressPointer(r.center());
+    Frames(1);
+  }
+  // Presses where the main camera shows a world point, for one frame.
+  void TapWorld(core::Vec3 p) {
+    const core::Vec3 s = rt.mainCamera()->WorldToScreenPoint(p);
+    rt.PressPointer({s.x, s.y});
+    Frames(1);
+  }
+  // A tile with a tappable face, shaped as the board builds them: tile / "Cards" / "Card".
+  rt::Object* AddTile(core::Vec3 pos, const std::string& faceName = "Card") {
+    rt::Object* tile = rt.CreateObject("MJ:1:1:1");
+    tile->SetPosition(pos);
+    rt::Object* face = rt.CreateObject(faceName, rt.CreateObject("Cards", tile));
+    face->SetLocalPosition({0, 0.1f, 0});
+    face->AddComponent<rt::BoxCollider>()->size = {0.27f, 0.2f, 0.33f};
+    return face;
+  }
+
+  rt::Runtime rt;
+  headless::Runner runner{rt, kDt};
+  std::shared_ptr<rt::MemoryStore> store;
+  core::LogCapture log;
+};
+
+}  // namespace flowtest

@@ -1,0 +1,54 @@
+// The play screen's plain rules: framing by aspect, level names, record keys, best-time rule.
+#include <gtest/gtest.h>
+
+#include "flow/play_script.h"
+
+namespace {
+
+TEST(PlayRules, FieldOfViewTakesTheNextRowAtEachBoundary) {
+  const struct {
+    float aspect;
+    float fov, easyFov;
+  } cases[] = {
+      {1.0f, 30, 24},   {0.7401f, 30, 24}, {0.74f, 32, 25},   {0.6101f, 32, 25}, {0.61f, 35, 27},
+      {0.5625f, 35, 27}, {0.5401f, 35, 27}, {0.54f, 42, 32.5f}, {0.4286f, 42, 32.5f}, {0.0f, 42, 32.5f},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FLOAT_EQ(flow::FieldOfViewFor(c.aspect, false), c.fov) << c.aspect;
+    EXPECT_FLOAT_EQ(flow::FieldOfViewFor(c.aspect, true), c.easyFov) << c.aspect;
+  }
+}
+
+TEST(PlayRules, LevelNamesAndRecordKeys) {
+  const struct {
+    int d, l;
+    const char *name, *timeKey, *countKey;
+  } cases[] = {
+      {0, 0, "Easy", "RecordTime0_0", "RecordCount0_0"},
+      {0, 1, "Hard", "RecordTime0_1", "RecordCount0_1"},
+      {1, 0, "R-1", "RecordTime1_0", "RecordCount1_0"},
+      {1, 15, "R-16", "RecordTime1_15", "RecordCount1_15"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(flow::LevelName(c.d, c.l), c.name);
+    EXPECT_EQ(flow::RecordTimeKey(c.d, c.l), c.timeKey);
+    EXPECT_EQ(flow::RecordCountKey(c.d, c.l), c.countKey);
+  }
+}
+
+TEST(PlayRules, BestUnderTenSecondsCountsAsNoneAndTiesKeepTheBest) {
+  const struct {
+    float run, best;
+    bool replaced;
+  } cases[] = {
+      {42.0f, 0.0f, true},   // nothing stored
+      {60.0f, 9.9f, true},   // under 10 s is no record
+      {60.0f, 4.0f, true},
+      {9.99f, 10.0f, true},  // from 10 s only a shorter time
+      {10.0f, 10.0f, false}, {10.5f, 10.0f, false},
+      {30.0f, 40.0f, true},  {40.0f, 40.0f, false}, {40.01f, 40.0f, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(flow::ReplacesBest(c.run, c.best), c.replaced) << c.run << " vs " << c.best;
+}
+
+}  // namespace
