@@ -46,12 +46,15 @@ rt::Image Mound(int variant);  // 64 x 64 heap of dug earth; a path piece (varia
 rt::Image SelectBurst();       // 64 x 64 sparkle particle
 rt::Image Dust();              // 64 x 64 soft earth puff particle
 
-// ---- The opening: a mole pops up, looks around and ducks (256 x 256 body, 256 x 128 hole) ----
+// ---- The opening: a mole pops up, looks around and ducks (256 x 256 body, 256 x 128 hole parts) ----
 
 enum class MolePose { Front, LookLeft, LookRight, Blink };
 rt::Image MoleBody(MolePose pose);
 rt::Image MoleHoleBack();   // dark hole, drawn behind the mole
 rt::Image MoleHoleFront();  // earth rim, drawn in front so the mole rises out of it
+// The whole opening picture (256 x 256): hole, the mole risen by `rise` (0 hidden, 1 fully up)
+// and cut at the hole's mouth, and the rim in front.
+rt::Image MoleScene(MolePose pose, float rise);
 
 // ---- Screens ----
 

@@ -256,14 +256,16 @@ std::vector<float> Canvas::Resample(const rt::Image& img, Box dst, int* ox, int*
   return out;
 }
 
-void Canvas::Blit(const rt::Image& img, Box dst, float opacity) {
+void Canvas::Blit(const rt::Image& img, Box dst, float opacity, const Sdf* clip) {
   int ox, oy, rw, rh;
   const std::vector<float> src = Resample(img, dst, &ox, &oy, &rw, &rh);
   for (int y = 0; y < rh; ++y)
     for (int x = 0; x < rw; ++x) {
       if (ox + x < 0 || oy + y < 0 || ox + x >= w_ || oy + y >= h_) continue;
       const float* s = &src[(static_cast<size_t>(y) * rw + x) * 4];
-      if (s[3] > 0) Blend(ox + x, oy + y, s, opacity);
+      if (s[3] <= 0) continue;
+      const float k = clip ? Clamp01(0.5f - (*clip)(Vec2{ox + x + 0.5f, oy + y + 0.5f})) : 1.0f;
+      if (k > 0) Blend(ox + x, oy + y, s, opacity * k);
     }
 }
 

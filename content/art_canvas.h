@@ -81,7 +81,8 @@ class Canvas {
   void Shadow(const Sdf& d, Box bounds, Color color, float blur, Vec2 offset = {0, 0});
 
   // Draws an image scaled into dst with an area filter (for emoji glyphs and text).
-  void Blit(const rt::Image& img, Box dst, float opacity = 1);
+  // With `clip`, only where clip < 0 (anti-aliased).
+  void Blit(const rt::Image& img, Box dst, float opacity = 1, const Sdf* clip = nullptr);
   // Draws the image's alpha as a blurred one-colour silhouette.
   void BlitShadow(const rt::Image& img, Box dst, Color color, float blur);
   // Draws the image's alpha in one colour (for outlines of text).

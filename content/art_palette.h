@@ -40,4 +40,15 @@ inline const Color kMoleDark = Rgb(0x4A3B35);
 inline const Color kMoleBelly = Rgb(0xA8928A);
 inline const Color kPink = Rgb(0xF59AA8);
 
+// Fixed pseudo-random scatter (pebbles, blades, flowers): same picture every run.
+struct Scatter {
+  uint32_t state;
+  explicit Scatter(uint32_t seed) : state(seed * 2654435761u + 12345u) {}
+  float Next() {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) / 16777216.0f;
+  }
+  float Range(float a, float b) { return a + (b - a) * Next(); }
+};
+
 }  // namespace art::pal
