@@ -1,0 +1,97 @@
+// A runtime with the start screen, the menu and a stand-in play screen, stepped at a fixed frame time.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "board/shared_state.h"
+#include "content/content.h"
+#include "content/parts.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/headless/headless.h"
+#include "platform/runtime/ads_house.h"
+#include "platform/runtime/ui.h"
+#include "start/menu_script.h"
+#include "start/start_script.h"
+
+namespace starttest {
+
+// 1/64 s: exact in binary, so 0.75 s is 48 frames and 1.75 s is 112.
+inline constexpr float kDt = 1.0f / 64.0f;
+
+// What the play controller does for the scheduler when a game starts; counts the taps it sees.
+class StandInPlay : public rt::Component {
+ public:
+  void Start() override { shared::G().StartScript.BannerViewCloseFlag = true; }
+  void Update() override {
+    if (runtime().input().pointerDown) ++taps;
+  }
+  int taps = 0;
+};
+
+class StartFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shared::ResetGameState();
+    core::Rng().Seed(7);
+    core::SetLogToStderr(false);
+  }
+
+  // Registers the screens; `withGame` adds a stand-in "MainGame".
+  void Register(bool withGame = true, content::Options opt = {}) {
+    rt.device().systemLanguage = language;
+    content::RegisterMenuResources(rt);
+    rt.RegisterScene("Start", [opt](rt::Runtime& r) { content::BuildStartScene(r, opt); });
+    rt.RegisterScene("Menu", [](rt::Runtime& r) { content::BuildMenuScene(r); });
+    if (withGame)
+      rt.RegisterScene("MainGame", [](rt::Runtime& r) { r.CreateObject("Scripts")->AddComponent<StandInPlay>(); });
+  }
+
+  // Boots on the start screen with a house client whose loads take `loadDelay`.
+  void Boot(float loadDelay = 0.25f, bool withGame = true) {
+    Register(withGame);
+    rt.LoadSceneNow("Start");
+    rt::ads::HouseAdsOptions o;
+    o.loadDelay = loadDelay;
+    house = std::make_shared<rt::ads::HouseAdsClient>(rt, o);
+    script()->client = house;
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) run.StepOne();
+  }
+  void Seconds(float s) { Frames(static_cast<int>(s / kDt + 0.5f)); }
+  void RunUntilScene(const std::string& name, int maxFrames = 600) {
+    for (int i = 0; i < maxFrames && rt.activeScene() != name; ++i) run.StepOne();
+    ASSERT_EQ(rt.activeScene(), name);
+  }
+
+  // Presses the middle of a UI object and runs that frame.
+  void Tap(const std::string& path) {
+    rt::Object* o = rt.Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    rt::Rect r;
+    ASSERT_TRUE(rt::ComputeUIRect(*o, static_cast<float>(rt.screenWidth()), static_cast<float>(rt.screenHeight()), &r));
+    rt.PressPointer(r.center());
+    run.StepOne();
+  }
+
+  start::StartScript* script() const {
+    rt::Object* o = rt.Find("StartScript");
+    return o ? o->GetComponent<start::StartScript>() : nullptr;
+  }
+  start::MenuScript* menu() const {
+    rt::Object* o = rt.Find("MenuGroup");
+    return o ? o->GetComponent<start::MenuScript>() : nullptr;
+  }
+
+  std::string language = "English";
+  core::LogCapture log;
+  rt::Runtime rt;
+  headless::Runner run{rt, kDt};
+  std::shared_ptr<rt::ads::HouseAdsClient> house;
+};
+
+}  // namespace starttest

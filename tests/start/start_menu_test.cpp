@@ -1,0 +1,202 @@
+// Start screen to menu, the language rule, the menu's buttons, help and Escape.
+#include <set>
+
+#include "platform/runtime/render.h"
+#include "start_fixture.h"
+
+namespace starttest {
+namespace {
+
+class StartScreen : public StartFixture {};
+
+TEST_F(StartScreen, LoadsTheMenuOnceAfterThreeQuartersOfASecond) {
+  Boot();
+  Frames(47);
+  EXPECT_EQ(rt.activeScene(), "Start");
+  EXPECT_TRUE(rt.pendingScene().empty());
+  Frames(1);  // 48 frames of 1/64 s: 0.75 s
+  EXPECT_EQ(rt.pendingScene(), "Menu");
+  Frames(200);
+  EXPECT_EQ(rt.activeScene(), "Menu");
+  EXPECT_EQ(log.Count("Lang = English"), 1) << "the menu is loaded exactly once";
+}
+
+TEST_F(StartScreen, AFirstFrameOfThreeQuartersOfASecondLoadsTheMenuAtOnce) {
+  Boot();
+  rt.Step(0.75f);
+  EXPECT_EQ(rt.pendingScene(), "Menu");
+}
+
+TEST_F(StartScreen, OneStartScriptSurvivesEveryScreen) {
+  Boot();
+  start::StartScript* first = script();
+  RunUntilScene("Menu");
+  Tap("MenuGroup/Canvas/ButtonEasy");
+  RunUntilScene("MainGame");
+  EXPECT_EQ(script(), first);
+  rt.LoadScene("Menu");
+  RunUntilScene("Menu");
+  EXPECT_EQ(script(), first);
+  EXPECT_NE(rt.Find("HouseAds"), nullptr) << "the ads' views live as long as the scheduler";
+}
+
+struct LanguageCase {
+  const char* device;
+  const char* stored;
+  const char* title;
+  const char* help;
+  const char* logo;
+};
+
+class LanguageRule : public StartFixture, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(LanguageRule, StoresTheLanguageAndPicksThePictures) {
+  const LanguageCase& c = GetParam();
+  language = c.device;
+  Boot();
+  EXPECT_EQ(shared::G().StartScript.Langauge, c.stored);
+  RunUntilScene("Menu");
+  Frames(2);
+  EXPECT_TRUE(log.Contains(std::string("Lang = ") + c.stored));
+  auto sprite = [&](const char* path) {
+    auto* img = rt.Find(path)->GetComponent<rt::UIImage>();
+    return img->sprite ? img->sprite->path : std::string("(none)");
+  };
+  EXPECT_EQ(sprite("MenuGroup/Canvas/Title"), c.title);
+  rt::Object* help = rt.Find("MenuGroup/Canvas/HelpImage");
+  ASSERT_NE(help, nullptr);
+  EXPECT_FALSE(help->activeSelf());
+  EXPECT_EQ(help->GetComponent<rt::UIImage>()->sprite->path, c.help);
+  auto* card = rt.Find("MenuGroup/Logo/Card")->GetComponent<rt::SpriteRenderer>();
+  ASSERT_TRUE(card->sprite);
+  EXPECT_EQ(card->sprite->path, c.logo);
+  EXPECT_EQ(shared::G().StartScript.Langauge, c.stored) << "the title animation leaves the language alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LanguageRule,
+    ::testing::Values(LanguageCase{"ChineseSimplified", "Chinese", "Menu/title_zh", "Menu/help_zh", "General/logo_zh"},
+                      LanguageCase{"ChineseTraditional", "Chinese", "Menu/title_zh", "Menu/help_zh", "General/logo_zh"},
+                      LanguageCase{"Chinese", "Chinese", "Menu/title_zh", "Menu/help_zh", "General/logo_zh"},
+                      LanguageCase{"English", "English", "Menu/title", "Menu/help", "General/logo_en"},
+                      LanguageCase{"chinese", "chinese", "Menu/title", "Menu/help", "General/logo_en"}));
+
+class Menu : public StartFixture {
+ protected:
+  // The menu alone, with no play screen to go to, so it stays up after a play tap.
+  void OpenMenuOnly() {
+    Register(/*withGame=*/false);
+    rt.LoadSceneNow("Menu");
+    Frames(1);
+  }
+};
+
+struct PlayCase {
+  const char* button;
+  int selDiff;
+  int selLevel;  // -1: any of 0..15
+};
+
+class PlayButtons : public StartFixture, public ::testing::WithParamInterface<PlayCase> {};
+
+TEST_P(PlayButtons, SetTheChoiceAndStartTheGame) {
+  const PlayCase& c = GetParam();
+  Boot();
+  RunUntilScene("Menu");
+  shared::G().MenuScript.SelLevel = 99;
+  Tap(std::string("MenuGroup/Canvas/") + c.button);
+  EXPECT_EQ(rt.pendingScene(), "MainGame");
+  EXPECT_EQ(shared::G().MenuScript.SelDiff, c.selDiff);
+  if (c.selLevel >= 0) {
+    EXPECT_EQ(shared::G().MenuScript.SelLevel, c.selLevel);
+  } else {
+    EXPECT_GE(shared::G().MenuScript.SelLevel, 0);
+    EXPECT_LE(shared::G().MenuScript.SelLevel, 15);
+  }
+  Frames(1);
+  EXPECT_EQ(rt.activeScene(), "MainGame");
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PlayButtons,
+                         ::testing::Values(PlayCase{"ButtonEasy", 0, 0}, PlayCase{"ButtonHard", 0, 1},
+                                           PlayCase{"ButtonRandom", 1, -1}));
+
+TEST_F(Menu, AnyOtherIndexDrawsEveryRandomBoardAndNeverASeventeenth) {
+  OpenMenuOnly();
+  std::set<int> seen;
+  for (int idx : {2, 3, -1}) {
+    for (int i = 0; i < 200; ++i) {
+      menu()->KeyBusyTime = 0;
+      menu()->OnButtonPlay(idx);
+      EXPECT_EQ(shared::G().MenuScript.SelDiff, 1);
+      seen.insert(shared::G().MenuScript.SelLevel);
+    }
+  }
+  EXPECT_EQ(seen.size(), 16u);
+  EXPECT_EQ(*seen.begin(), 0);
+  EXPECT_EQ(*seen.rbegin(), 15);
+}
+
+TEST_F(Menu, ASecondPlayTapWithinTheLockDoesNothing) {
+  OpenMenuOnly();
+  Tap("MenuGroup/Canvas/ButtonEasy");
+  EXPECT_EQ(shared::G().MenuScript.SelLevel, 0);
+  EXPECT_TRUE(shared::G().StartScript.InterstitialShowFlag);
+  shared::G().StartScript.InterstitialShowFlag = false;
+  Frames(100);  // 1.56 s + the tap frame: still locked
+  Tap("MenuGroup/Canvas/ButtonHard");
+  EXPECT_EQ(shared::G().MenuScript.SelLevel, 0);
+  EXPECT_FALSE(shared::G().StartScript.InterstitialShowFlag);
+  Tap("MenuGroup/Canvas/ButtonHelp");
+  EXPECT_EQ(menu()->MainPage, 0) << "help is locked too";
+  Frames(12);
+  Tap("MenuGroup/Canvas/ButtonHard");
+  EXPECT_EQ(shared::G().MenuScript.SelLevel, 1);
+}
+
+TEST_F(Menu, HelpOpensAndClosesOnlyAfterItsLock) {
+  OpenMenuOnly();
+  rt::Object* help = rt.Find("MenuGroup/Canvas/HelpImage");
+  Tap("MenuGroup/Canvas/ButtonHelp");
+  EXPECT_TRUE(help->activeSelf());
+  EXPECT_EQ(menu()->MainPage, 4);
+  Frames(40);
+  Tap("MenuGroup/Canvas/HelpImage");  // 0.64 s after opening: stays open
+  EXPECT_TRUE(help->activeSelf());
+  Tap("MenuGroup/Canvas/ButtonHelp");  // pressing help again while shown: nothing
+  EXPECT_EQ(menu()->MainPage, 4);
+  Frames(8);
+  Tap("MenuGroup/Canvas/ButtonEasy");  // 0.78 s: closes, and the button under it is not pressed
+  EXPECT_FALSE(help->activeSelf());
+  EXPECT_EQ(menu()->MainPage, 0);
+  EXPECT_FALSE(shared::G().StartScript.InterstitialShowFlag);
+  Frames(40);
+  Tap("MenuGroup/Canvas/ButtonHelp");  // within 0.75 s of closing
+  EXPECT_FALSE(help->activeSelf());
+  Frames(10);
+  Tap("MenuGroup/Canvas/ButtonHelp");
+  EXPECT_TRUE(help->activeSelf());
+}
+
+TEST_F(Menu, EscapeQuitsAlsoWhileTheHelpIsShown) {
+  OpenMenuOnly();
+  Tap("MenuGroup/Canvas/ButtonHelp");
+  rt.input().escapeDown = true;
+  Frames(1);
+  EXPECT_TRUE(rt.quitRequested());
+}
+
+TEST_F(Menu, EachVisitStartsUnlockedWithTheHelpHidden) {
+  Boot();
+  RunUntilScene("Menu");
+  Tap("MenuGroup/Canvas/ButtonHelp");
+  rt.LoadScene("Menu");
+  Frames(2);
+  EXPECT_FALSE(rt.Find("MenuGroup/Canvas/HelpImage")->activeSelf());
+  EXPECT_EQ(menu()->MainPage, 0);
+  Tap("MenuGroup/Canvas/ButtonHard");
+  EXPECT_EQ(rt.pendingScene(), "MainGame");
+}
+
+}  // namespace
+}  // namespace starttest
