@@ -57,6 +57,8 @@ class PlayFixture : public ::testing::Test {
     });
   }
 
+  ~PlayFixture() override { core::SetLogToStderr(true); }
+
   // Loads the play scene on a board and runs its set-up frame.
   void Load(int selDiff = 0, int selLevel = 0) {
     shared::G().MenuScript.SelDiff = selDiff;

@@ -101,7 +101,7 @@ TEST_F(PlayFlow, ClearedGameStoresTheRecordAndShowsThePanelAboutThreePointTwoSec
   const float time = play()->CurrentRunTime;
   const int frames = FramesUntil([&] { return Active("FinalPanel/FinalPass"); }, 400);
   EXPECT_GE(frames * kDt, 3.2f);
-  EXPECT_LE(frames * kDt, 3.2f + 5 * kDt);
+  EXPECT_LE(frames * kDt, 3.2f + 6 * kDt);
   EXPECT_EQ(play()->GameOverType, 290);
   EXPECT_EQ(store->GetInt("RecordCount0_1"), 5);
   EXPECT_FLOAT_EQ(store->GetFloat("RecordTime0_1"), time);

@@ -1,0 +1,183 @@
+// Whole games on the real play scene: scripted taps through the screen clear or lose a board.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/shared_state.h"
+#include "board_view/make_cube.h"
+#include "content/content.h"
+#include "flow/play_script.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/timetext.h"
+#include "platform/headless/headless.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/ui.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+class PlayGame : public ::testing::Test {
+ protected:
+  PlayGame() : store(std::make_shared<rt::MemoryStore>()) {
+    core::SetLogToStderr(false);
+    shared::ResetGameState();
+    rt.SetStore(store);
+    content::RegisterAll(rt);
+  }
+  ~PlayGame() override { core::SetLogToStderr(true); }
+
+  void Open(int selDiff, int selLevel, uint64_t seed) {
+    core::Rng().Seed(seed);
+    shared::G().MenuScript.SelDiff = selDiff;
+    shared::G().MenuScript.SelLevel = selLevel;
+    rt.LoadSceneNow("MainGame");
+    Frames(1);  // set-up
+  }
+  flow::PlayScript* play() const { return rt.Find("PlayScript")->GetComponent<flow::PlayScript>(); }
+  board_view::MakeCube* cube() const { return rt.Find("Scripts")->GetComponent<board_view::MakeCube>(); }
+  bool Active(const std::string& path) const {
+    rt::Object* o = rt.Find(path);
+    return o && o->activeInHierarchy();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) runner.StepOne();
+  }
+  // Taps where the screen shows the tile's top face.
+  void TapTile(rt::Object* tile) {
+    rt::Object* face = tile->Find("Cards/Card");
+    ASSERT_NE(face, nullptr);
+    const core::Vec3 s = rt.mainCamera()->WorldToScreenPoint(face->position());
+    rt.PressPointer({s.x, s.y});
+    Frames(1);
+  }
+  void Press(const std::string& path) {
+    rt::Rect r;
+    ASSERT_TRUE(rt::ComputeUIRect(*rt.Find(path), static_cast<float>(rt.screenWidth()),
+                                  static_cast<float>(rt.screenHeight()), &r));
+    rt.PressPointer(r.center());
+    Frames(1);
+  }
+  // Removes the first removable pair the board counted, again and again, until
+  // the board is cleared or lost. Returns the end flag.
+  int PlayOut() {
+    auto& g = shared::G();
+    for (int guard = 0; guard < 20000 && g.PlayScript.FinalFlag == 0; ++guard) {
+      const board::BoardModel& b = cube()->board;
+      rt::Object* a = play()->StartRunFlag && b.enPairHitX1 >= 0 ? cube()->TileAt(b.enPairHitX1, b.enPairHitY1) : nullptr;
+      rt::Object* c = play()->StartRunFlag && b.enPairHitX2 >= 0 ? cube()->TileAt(b.enPairHitX2, b.enPairHitY2) : nullptr;
+      if (!a || !c) {
+        Frames(1);
+        continue;
+      }
+      TapTile(a);
+      Frames(8);
+      TapTile(c);
+      ++pairsTapped;
+      for (int i = 0; i < 10 && g.PlayScript.FinalFlag == 0; ++i) Frames(1);
+    }
+    return g.PlayScript.FinalFlag;
+  }
+  // Plays boards dealt from successive seeds until one ends with `flag`.
+  bool PlayUntilEnd(int flag, int selDiff, int selLevel) {
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+      store = std::make_shared<rt::MemoryStore>();
+      rt.SetStore(store);
+      log.Clear();
+      pairsTapped = 0;
+      Open(selDiff, selLevel, seed);
+      if (PlayOut() == flag) return true;
+    }
+    return false;
+  }
+  bool SoundPlayed(const std::string& clip, long fromFrame) const {
+    const auto& h = rt.soundHistory();
+    return std::any_of(h.begin(), h.end(), [&](const rt::PlayedSound& s) { return s.clip == clip && s.frame >= fromFrame; });
+  }
+  // Whether the lines appear in this order (other lines may come between).
+  bool InOrder(const std::vector<std::string>& prefixes) const {
+    size_t next = 0;
+    for (const std::string& line : log.lines())
+      if (next < prefixes.size() && line.rfind(prefixes[next], 0) == 0) ++next;
+    return next == prefixes.size();
+  }
+
+  rt::Runtime rt;
+  headless::Runner runner{rt, kDt};
+  std::shared_ptr<rt::MemoryStore> store;
+  core::LogCapture log;
+  int pairsTapped = 0;
+};
+
+TEST_F(PlayGame, ClearedEasyBoardStoresTheRecordAndShowsThePanel) {
+  ASSERT_TRUE(PlayUntilEnd(1, 0, 0));
+  const long clearedAt = rt.frameCount();
+  EXPECT_EQ(pairsTapped, 28);
+  EXPECT_EQ(shared::G().PlayScript.CardAmount, 0);
+  Frames(1);
+  EXPECT_EQ(play()->GameOverType, 200);
+  const float runTime = play()->CurrentRunTime;
+  Frames(30);
+  EXPECT_EQ(play()->CurrentRunTime, runTime);  // the clock stopped
+  EXPECT_FALSE(Active("FinalPanel/FinalPass"));
+  for (int i = 0; i < 400 && !Active("FinalPanel/FinalPass"); ++i) Frames(1);
+  ASSERT_TRUE(Active("FinalPanel/FinalPass"));
+  // 0.1 + 3.0 + 0.1 s, each rounded up to whole frames, plus the frames that see the end.
+  EXPECT_GE((rt.frameCount() - clearedAt) * kDt, 3.2f);
+  EXPECT_LE((rt.frameCount() - clearedAt) * kDt, 3.2f + 6 * kDt);
+  EXPECT_EQ(play()->GameOverType, 290);
+  EXPECT_EQ(store->GetInt("RecordCount0_0"), 1);
+  EXPECT_FLOAT_EQ(store->GetFloat("RecordTime0_0"), runTime);
+  EXPECT_EQ(rt.Find("FinalPanel/FinalPass/Canvas/FinalText")->GetComponent<rt::UIText>()->text(), core::TimeText(runTime));
+  Frames(2);
+  EXPECT_TRUE(SoundPlayed("Audio/Final", clearedAt));
+  EXPECT_TRUE(InOrder({"ToTal  7 8", "Start..", "sel  Card", "SeledObject MJ:", "sel  Card", "SeledObject MJ:"}));
+
+  // Next plays the same board again, with the best on the HUD.
+  Press("FinalPanel/FinalPass/Canvas/PbNext");
+  EXPECT_TRUE(log.Contains("GUI Run to Next"));
+  Frames(2);
+  EXPECT_EQ(play()->SelLevelName, "Easy");
+  EXPECT_FALSE(Active("FinalPanel/FinalPass"));
+  EXPECT_EQ(rt.Find("MenuPanel/Canvas/TextBest")->GetComponent<rt::UIText>()->text(), core::TimeText(runTime));
+}
+
+TEST_F(PlayGame, LostBoardShowsGameOverAndWritesNoRecord) {
+  ASSERT_TRUE(PlayUntilEnd(2, 0, 0));
+  const long lostAt = rt.frameCount();
+  EXPECT_GT(shared::G().PlayScript.CardAmount, 0);
+  EXPECT_EQ(shared::G().PlayScript.enPairAmounmt, 0);
+  for (int i = 0; i < 400 && !Active("FinalPanel/GameOver"); ++i) Frames(1);
+  ASSERT_TRUE(Active("FinalPanel/GameOver"));
+  EXPECT_NEAR((rt.frameCount() - lostAt) * kDt, 3.0f, 4 * kDt);
+  EXPECT_FALSE(store->HasKey("RecordCount0_0"));
+  EXPECT_FALSE(store->HasKey("RecordTime0_0"));
+  Frames(2);
+  EXPECT_TRUE(SoundPlayed("Audio/GameOver", lostAt));
+  Press("FinalPanel/GameOver/Canvas/PbHome");
+  EXPECT_EQ(rt.pendingScene(), "Menu");
+}
+
+TEST_F(PlayGame, HintOnTheRealBoardSpendsOneAndMarksThePair) {
+  Open(0, 1, 3);
+  for (int i = 0; i < 1200 && !play()->StartRunFlag; ++i) Frames(1);
+  ASSERT_TRUE(play()->StartRunFlag);
+  EXPECT_EQ(rt.Find("MenuPanel/Canvas/PbHint/Text")->GetComponent<rt::UIText>()->text(), "1");
+  Frames(200);
+  Press("MenuPanel/Canvas/PbHint");
+  EXPECT_TRUE(log.Contains("OnHint"));
+  EXPECT_EQ(shared::G().MenuScript.HintCount, 0);
+  EXPECT_EQ(rt.Find("MenuPanel/Canvas/PbHint/Text")->GetComponent<rt::UIText>()->text(), "0");
+  EXPECT_GT(shared::G().MakeCube.ShowHintTime, 0);
+  // None left: the button does nothing more.
+  Frames(700);
+  log.Clear();
+  Press("MenuPanel/Canvas/PbHint");
+  EXPECT_FALSE(log.Contains("OnHint"));
+}
+
+}  // namespace
