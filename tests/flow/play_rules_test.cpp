@@ -1,6 +1,8 @@
-// The play screen's plain rules: framing by aspect, level names, record keys, best-time rule.
+// The play screen's plain rules: framing by aspect, level names, record keys, best-time rule, start on a board.
 #include <gtest/gtest.h>
 
+#include "board/shared_state.h"
+#include "content/content.h"
 #include "flow/play_script.h"
 
 namespace {
@@ -49,6 +51,34 @@ TEST(PlayRules, BestUnderTenSecondsCountsAsNoneAndTiesKeepTheBest) {
       {30.0f, 40.0f, true},  {40.0f, 40.0f, false}, {40.01f, 40.0f, false},
   };
   for (const auto& c : cases) EXPECT_EQ(flow::ReplacesBest(c.run, c.best), c.replaced) << c.run << " vs " << c.best;
+}
+
+TEST(PlayRules, BoardOptionOpensThePlayScreenWithTheMenusChoice) {
+  const struct {
+    const char* board;
+    const char* scene;
+    int d, l;
+  } cases[] = {
+      {"", "Start", 9, 9},       {"easy", "MainGame", 0, 0}, {"hard", "MainGame", 0, 1}, {"R-1", "MainGame", 1, 0},
+      {"R-16", "MainGame", 1, 15}, {"R-17", "Start", 9, 9},  {"R-0", "Start", 9, 9},     {"Easy", "Start", 9, 9},
+  };
+  for (const auto& c : cases) {
+    shared::ResetGameState();
+    shared::G().MenuScript.SelDiff = shared::G().MenuScript.SelLevel = 9;
+    content::Options opt;
+    opt.board = c.board;
+    EXPECT_EQ(content::FirstScene(opt), c.scene) << c.board;
+    EXPECT_EQ(shared::G().MenuScript.SelDiff, c.d) << c.board;
+    EXPECT_EQ(shared::G().MenuScript.SelLevel, c.l) << c.board;
+  }
+  for (int i = 0; i < 50; ++i) {
+    content::Options opt;
+    opt.board = "random";
+    ASSERT_EQ(content::FirstScene(opt), "MainGame");
+    EXPECT_EQ(shared::G().MenuScript.SelDiff, 1);
+    EXPECT_GE(shared::G().MenuScript.SelLevel, 0);
+    EXPECT_LE(shared::G().MenuScript.SelLevel, 15);
+  }
 }
 
 }  // namespace
