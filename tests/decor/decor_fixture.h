@@ -1,0 +1,46 @@
+// A bare runtime stepped at a fixed frame time, with the menu's pictures, for decoration tests.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "board/shared_state.h"
+#include "content/parts.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/runtime/runtime.h"
+
+namespace decortest {
+
+inline constexpr float kDt = 1.0f / 64.0f;
+
+// Degrees between two orientations, whatever Euler angles name them.
+inline float DegreesBetween(const core::Quat& a, const core::Quat& b) {
+  const float d = std::fabs(glm::dot(glm::normalize(a), glm::normalize(b)));
+  return 2.0f * std::acos(std::fmin(1.0f, d)) * 180.0f / 3.14159265f;
+}
+
+class DecorFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shared::ResetGameState();
+    core::Rng().Seed(11);
+    core::SetLogToStderr(false);
+    content::RegisterMenuResources(rt);
+  }
+  rt::Object* Make(const std::string& name, core::Vec3 euler, rt::Object* parent = nullptr) {
+    rt::Object* o = rt.CreateObject(name, parent);
+    o->SetEulerAngles(euler);
+    return o;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) rt.Step(kDt);
+  }
+  float AngleTo(rt::Object* o, core::Vec3 euler) const {
+    return DegreesBetween(o->rotation(), core::EulerToQuat(euler));
+  }
+  core::LogCapture log;
+  rt::Runtime rt;
+};
+
+}  // namespace decortest
