@@ -21,6 +21,15 @@ TEST_F(StartScreen, LoadsTheMenuOnceAfterThreeQuartersOfASecond) {
   EXPECT_EQ(log.Count("Lang = English"), 1) << "the menu is loaded exactly once";
 }
 
+TEST_F(StartScreen, TheWholeGameWithNoBoardOpensOnTheStartScreen) {
+  content::RegisterAll(rt);
+  const std::string first = content::FirstScene();
+  EXPECT_EQ(first, "Start");
+  rt.LoadSceneNow(first);
+  EXPECT_NE(script(), nullptr);
+  RunUntilScene("Menu", 60);
+}
+
 TEST_F(StartScreen, AFirstFrameOfThreeQuartersOfASecondLoadsTheMenuAtOnce) {
   Boot();
   rt.Step(0.75f);
