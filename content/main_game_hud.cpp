@@ -44,7 +44,7 @@ rt::Object* Button(rt::Runtime& rt, rt::Object* parent, const std::string& name,
   img->blocksInput = true;  // a press on a button never reaches a tile behind it
   o->AddComponent<rt::UIButton>()->onClick = std::move(onClick);
   // Long labels shrink to stay inside the button.
-  const float font = std::min(size.y * 0.32f, 1.6f * size.x / static_cast<float>(std::max<size_t>(label.size(), 1)));
+  const float font = std::min(size.y * 0.32f, 1.3f * size.x / static_cast<float>(std::max<size_t>(label.size(), 1)));
   auto* l = Text(rt, o, "Label", {0.5f, 0.5f}, {0, 0}, {size.x, size.y}, font, kCream, label);
   l->bold = true;
   return o;
@@ -94,10 +94,18 @@ void BuildTopBar(rt::Runtime& rt, rt::Object* canvas) {
   img->sprite = rt.LoadSprite("Sprite/Mahjong/MainMenu/play_top");
   img->blocksInput = true;
 
-  const char* captions[] = {"LEVEL", "TILES", "PAIRS", "BEST", "TIME"};
-  const char* names[] = {"TextLevel", "TextTiles", "TextPair", "TextBest", "TextTime"};
-  for (int i = 0; i < 5; ++i) {
-    const float x0 = 0.02f + 0.192f * i, x1 = x0 + 0.192f;
+  // Times need room for "100:00"; counts stay short.
+  const struct {
+    const char *caption, *name;
+    float width;
+  } cells[] = {{"LEVEL", "TextLevel", 0.18f},
+               {"TILES", "TextTiles", 0.15f},
+               {"PAIRS", "TextPair", 0.15f},
+               {"BEST", "TextBest", 0.24f},
+               {"TIME", "TextTime", 0.24f}};
+  float x0 = 0.02f;
+  for (const auto& c : cells) {
+    const float x1 = x0 + c.width;
     auto cell = [&](const std::string& name, float y, float h, float font, Vec4 color) {
       rt::Object* o = rt.CreateObject(name, canvas);
       auto* r = o->AddComponent<rt::RectTransform>();
@@ -111,8 +119,9 @@ void BuildTopBar(rt::Runtime& rt, rt::Object* canvas) {
       t->color = color;
       return t;
     };
-    cell(std::string("Caption") + names[i], 60, 50, 34, {0.8f, 0.9f, 0.72f, 1})->SetText(captions[i]);
-    cell(names[i], 115, 90, 62, kCream)->bold = true;
+    cell(std::string("Caption") + c.name, 60, 50, 34, {0.8f, 0.9f, 0.72f, 1})->SetText(c.caption);
+    cell(c.name, 115, 90, 58, kCream)->bold = true;
+    x0 = x1;
   }
 }
 
@@ -137,12 +146,11 @@ void BuildBottomBar(rt::Runtime& rt, rt::Object* canvas, flow::PlayScript* play)
                             [play] { play->OnHint(); });
   rt::Object* reshuffle = Button(rt, canvas, "PbReshuffle", slot(2), pos, size,
                                  "Sprite/Mahjong/MainMenu/pbp_reshuffle", "SHUFFLE", [play] { play->OnReshuffle(); });
-  // The counters sit in a badge at the top right corner of their button.
-  for (rt::Object* b : {hint, reshuffle}) {
-    rt::Object* badge = UiObject(rt, b, "Badge", {1, 0}, {-12, 12}, {72, 72});
-    badge->AddComponent<rt::UIImage>()->sprite = rt.LoadSprite("Sprite/Mahjong/MainMenu/badge");
-    Text(rt, b, "Text", {1, 0}, {-12, 12}, {72, 72}, 44, kCream)->bold = true;
-  }
+  // The hint counter sits in a badge at the top right corner of its button; the
+  // reshuffle counter stays empty until a reshuffle, so it gets no badge.
+  rt::Object* badge = UiObject(rt, hint, "Badge", {1, 0}, {-12, 12}, {72, 72});
+  badge->AddComponent<rt::UIImage>()->sprite = rt.LoadSprite("Sprite/Mahjong/MainMenu/badge");
+  for (rt::Object* b : {hint, reshuffle}) Text(rt, b, "Text", {1, 0}, {-12, 12}, {72, 72}, 44, kCream)->bold = true;
   // The shown button is the current state; pressing it switches to the other.
   Button(rt, canvas, "PbSoundOn", slot(3), pos, size, "Sprite/Mahjong/MainMenu/pbp_sound_on", "SOUND ON",
          [play] { play->OnButtonSound(false); });
@@ -184,9 +192,9 @@ void BuildPanels(rt::Runtime& rt, flow::PlayScript* play) {
   rt::Object* over = rt.CreateObject("GameOver", root);
   rt::Object* oc = BuildPanel(rt, over, "Sprite/Mahjong/MainMenu/done_over", "GAME OVER", {0.72f, 0.3f, 0.22f, 1});
   Text(rt, oc, "SubText", {0.5f, 0.5f}, {0, -100}, {700, 120}, 52, kInk, "No pair can be removed");
-  Button(rt, oc, "PbAgain", {0.5f, 0.5f}, {0, 110}, {700, 130}, "Sprite/Mahjong/MainMenu/done_again", "TRY AGAIN",
+  Button(rt, oc, "PbAgain", {0.5f, 0.5f}, {0, 110}, {700, 130}, "Sprite/Mahjong/MainMenu/over_again", "TRY AGAIN",
          [play] { play->OnButtonAgain(); });
-  Button(rt, oc, "PbHome", {0.5f, 0.5f}, {0, 275}, {700, 130}, "Sprite/Mahjong/MainMenu/done_home", "HOME",
+  Button(rt, oc, "PbHome", {0.5f, 0.5f}, {0, 275}, {700, 130}, "Sprite/Mahjong/MainMenu/over_home", "HOME",
          [play] { play->OnButtonHome(); });
 }
 

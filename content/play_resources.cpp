@@ -12,8 +12,8 @@ namespace {
 
 using core::Vec4;
 
-// A rounded panel with a border, w x h pixels; stretched by the UI it keeps its look
-// when the pixel size follows the shape it is shown at.
+// A rounded panel with a border, w x h pixels; it keeps its look when the UI
+// shows it at about that shape.
 std::shared_ptr<rt::Sprite> PanelSprite(Vec4 fill, Vec4 border, int w, int h, float radius, float borderPx) {
   auto s = std::make_shared<rt::Sprite>();
   s->worldSize = {w / 100.0f, h / 100.0f};
@@ -74,19 +74,22 @@ void RegisterThemeSprites(rt::Runtime& rt) {
   for (const Theme& t : themes) {
     rt.RegisterSprite(t.backFolder + "playback", FlatSprite(t.back, 8, 8, 16, 16));
     rt.RegisterSprite(t.folder + "play_top", PanelSprite(t.bar, t.barEdge, 432, 100, 8, 4));
-    rt.RegisterSprite(t.folder + "pbp_home", PanelSprite(t.home, white, 120, 104, 26, 4));
-    rt.RegisterSprite(t.folder + "pbp_hint", PanelSprite(t.hint, white, 120, 104, 26, 4));
-    rt.RegisterSprite(t.folder + "pbp_reshuffle", PanelSprite(t.reshuffle, white, 120, 104, 26, 4));
-    rt.RegisterSprite(t.folder + "done_clear", PanelSprite(t.frame, t.frameEdge, 256, 256, 32, 8));
-    rt.RegisterSprite(t.folder + "done_again", PanelSprite(t.button, white, 160, 72, 30, 4));
-    rt.RegisterSprite(t.folder + "done_home", PanelSprite(t.home, white, 160, 72, 30, 4));
-    rt.RegisterSprite(t.folder + "done_next", PanelSprite(t.hint, white, 160, 72, 30, 4));
+    rt.RegisterSprite(t.folder + "pbp_home", PanelSprite(t.home, white, 210, 170, 40, 6));
+    rt.RegisterSprite(t.folder + "pbp_hint", PanelSprite(t.hint, white, 210, 170, 40, 6));
+    rt.RegisterSprite(t.folder + "pbp_reshuffle", PanelSprite(t.reshuffle, white, 210, 170, 40, 6));
+    rt.RegisterSprite(t.folder + "done_clear", PanelSprite(t.frame, t.frameEdge, 410, 430, 48, 12));
+    // Pixel sizes follow the button shapes (340 x 130 and 700 x 130 reference pixels).
+    rt.RegisterSprite(t.folder + "done_again", PanelSprite(t.button, white, 340, 130, 60, 6));
+    rt.RegisterSprite(t.folder + "done_home", PanelSprite(t.home, white, 340, 130, 60, 6));
+    rt.RegisterSprite(t.folder + "done_next", PanelSprite(t.hint, white, 700, 130, 60, 6));
+    rt.RegisterSprite(t.folder + "over_again", PanelSprite(t.button, white, 700, 130, 60, 6));
+    rt.RegisterSprite(t.folder + "over_home", PanelSprite(t.home, white, 700, 130, 60, 6));
   }
   const Vec4 sound{0.16f, 0.52f, 0.58f, 1}, muted{0.45f, 0.45f, 0.45f, 1};
-  rt.RegisterSprite("Sprite/Mahjong/MainMenu/pbp_sound_on", PanelSprite(sound, white, 120, 104, 26, 4));
-  rt.RegisterSprite("Sprite/Mahjong/MainMenu/pbp_sound_off", PanelSprite(muted, white, 120, 104, 26, 4));
+  rt.RegisterSprite("Sprite/Mahjong/MainMenu/pbp_sound_on", PanelSprite(sound, white, 210, 170, 40, 6));
+  rt.RegisterSprite("Sprite/Mahjong/MainMenu/pbp_sound_off", PanelSprite(muted, white, 210, 170, 40, 6));
   rt.RegisterSprite("Sprite/Mahjong/MainMenu/done_over", PanelSprite({0.99f, 0.95f, 0.92f, 0.97f},
-                                                                     {0.72f, 0.3f, 0.22f, 1}, 256, 256, 32, 8));
+                                                                     {0.72f, 0.3f, 0.22f, 1}, 410, 430, 48, 12));
   rt.RegisterSprite("Sprite/Mahjong/MainMenu/badge", PanelSprite({0.85f, 0.2f, 0.2f, 1}, white, 64, 64, 32, 4));
 }
 

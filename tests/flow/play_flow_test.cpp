@@ -213,8 +213,25 @@ TEST_P(PlayFraming, BothBoardsFillTheWidthBetweenTheBars) {
   }
 }
 
-TEST_P(PlayFraming, ButtonsSitOnScreenApartFromEachOther) {
+TEST_P(PlayFraming, HudSitsOnScreenWithoutOverlaps) {
   Load();
+  // The top line, left to right; a time cell holds "100:00" at its font (a glyph
+  // is at most 0.62 of the font size wide).
+  float right = 0;
+  for (const char* t : {"TextLevel", "TextTiles", "TextPair", "TextBest", "TextTime"}) {
+    const std::string path = std::string("MenuPanel/Canvas/") + t;
+    rt::Rect r;
+    float scale = 1;
+    rt::ComputeUIRect(*rt.Find(path), static_cast<float>(rt.screenWidth()), static_cast<float>(rt.screenHeight()), &r,
+                      &scale);
+    EXPECT_GE(r.x + 0.01f, right) << t;
+    right = r.x + r.w;
+    if (std::string(t) == "TextBest" || std::string(t) == "TextTime") {
+      EXPECT_GE(r.w, 6 * 0.62f * rt.Find(path)->GetComponent<rt::UIText>()->fontSize * scale) << t;
+    }
+  }
+  EXPECT_LE(right, static_cast<float>(rt.screenWidth()));
+
   const char* bottom[] = {"PbHome", "PbHint", "PbReshuffle", "PbSoundOn"};
   std::vector<rt::Rect> rects;
   for (const char* b : bottom) rects.push_back(RectOf(std::string("MenuPanel/Canvas/") + b));
