@@ -84,13 +84,18 @@ void DrawImageWithLook(Canvas& c, const rt::Image& img, Box dst, const TextLook&
     const float d = std::max(2.0f, dst.h() * 0.06f);
     c.BlitShadow(img, dst.Moved({d * 0.5f, d}), look.shadow, d);
   }
-  if (look.outline.a > 0 && look.outlineWidth > 0) {
-    const int steps = 16;
-    for (int i = 0; i < steps; ++i) {
-      const float a = 6.2831853f * i / steps;
-      c.BlitTinted(img, dst.Moved({look.outlineWidth * std::cos(a), look.outlineWidth * std::sin(a)}), look.outline);
-    }
-  }
+  // Outlines as copies of the glyphs on rings around them: the image is alpha only, so no distance field.
+  auto ring = [&](Color col, float r) {
+    const int steps = std::max(16, static_cast<int>(r * 1.5f));
+    for (float rr : {r, r * 0.5f})
+      for (int i = 0; i < steps; ++i) {
+        const float a = 6.2831853f * i / steps;
+        c.BlitTinted(img, dst.Moved({rr * std::cos(a), rr * std::sin(a)}), col);
+      }
+  };
+  const float inner = look.outline.a > 0 ? look.outlineWidth : 0;
+  if (look.rim.a > 0 && look.rimWidth > 0) ring(look.rim, inner + look.rimWidth);
+  if (inner > 0) ring(look.outline, inner);
   c.Blit(img, dst);
 }
 
@@ -110,6 +115,19 @@ bool CanRender(rt::TextRasterizer* text, const std::string& utf8) {
   return true;
 }
 
+TextLook Outlined(Color fill, Color outline, float width) {
+  TextLook look;
+  look.fill = fill;
+  look.outline = outline;
+  look.outlineWidth = width;
+  look.shadow = WithAlpha(Color{0.23f, 0.14f, 0.09f, 1}, 0.35f);
+  return look;
+}
+
+bool ChineseDrawable(bool chinese, rt::TextRasterizer* text) {
+  return chinese && text && text->HasGlyph(rt::FontKind::CJK, U'\u679C');  // 果
+}
+
 Box DrawText(Canvas& c, rt::TextRasterizer* text, const std::string& utf8, Vec2 center, float px, float maxWidth,
              const TextLook& look, const std::string& fallback) {
   if (CanRender(text, utf8)) {
@@ -117,7 +135,7 @@ Box DrawText(Canvas& c, rt::TextRasterizer* text, const std::string& utf8, Vec2 
     rt::Image img = text->Render(utf8, kind, static_cast<int>(std::lround(px)), ToVec4(look.fill), look.bold);
     if (!img.empty()) {
       float w = static_cast<float>(img.width), h = static_cast<float>(img.height);
-      const float room = maxWidth - 2 * look.outlineWidth;
+      const float room = maxWidth - 2 * (look.outlineWidth + look.rimWidth);
       if (w > room && room > 0) {
         // Render again at the smaller size: fonts hint better than a downscale.
         const float k = room / w;
@@ -143,8 +161,8 @@ Box DrawStrokeText(Canvas& c, const std::string& text, Vec2 center, float capHei
   float unit = capHeight / 6.0f;
   const float stroke = look.bold ? 1.05f : 0.8f;  // grid units
   const float widthUnits = n * kAdvance - (kAdvance - 4) + stroke;
-  if (maxWidth > 0 && widthUnits * unit + 2 * look.outlineWidth > maxWidth)
-    unit = std::max(0.5f, (maxWidth - 2 * look.outlineWidth) / widthUnits);
+  const float edge = 2 * (look.outlineWidth + look.rimWidth);
+  if (maxWidth > 0 && widthUnits * unit + edge > maxWidth) unit = std::max(0.5f, (maxWidth - edge) / widthUnits);
   const Vec2 origin{center.x - (n * kAdvance - (kAdvance - 4)) * unit / 2, center.y - 3 * unit};
   std::vector<std::pair<Vec2, Vec2>> segs;
   for (int i = 0; i < n; ++i) {
@@ -176,9 +194,11 @@ Box DrawStrokeText(Canvas& c, const std::string& text, Vec2 center, float capHei
     return d;
   };
   if (look.shadow.a > 0) c.Shadow(dist, box, look.shadow, std::max(1.5f, unit), {unit * 0.4f, unit * 0.8f});
-  if (look.outline.a > 0 && look.outlineWidth > 0)
-    c.Fill([&dist, &look](Vec2 p) { return dist(p) - look.outlineWidth; }, box.Inset(-look.outlineWidth),
-           Solid(look.outline));
+  const float inner = look.outline.a > 0 ? look.outlineWidth : 0;
+  if (look.rim.a > 0 && look.rimWidth > 0)
+    c.Fill([&dist, r = inner + look.rimWidth](Vec2 p) { return dist(p) - r; }, box.Inset(-inner - look.rimWidth),
+           Solid(look.rim));
+  if (inner > 0) c.Fill([&dist, inner](Vec2 p) { return dist(p) - inner; }, box.Inset(-inner), Solid(look.outline));
   c.Fill(dist, box, Solid(look.fill));
   return box;
 }

@@ -10,9 +10,23 @@ struct TextLook {
   Color fill{1, 1, 1, 1};
   Color outline{0, 0, 0, 0};  // alpha 0: none
   float outlineWidth = 0;     // pixels
+  Color rim{0, 0, 0, 0};      // a second outline outside the first; alpha 0: none
+  float rimWidth = 0;
   Color shadow{0, 0, 0, 0};   // alpha 0: none; drawn below and to the right
   bool bold = true;
 };
+
+// Filled words with an outline and a soft shadow, the look most pictures use.
+TextLook Outlined(Color fill, Color outline, float width);
+
+// A phrase of a picture in English and Chinese.
+struct Words {
+  const char* en;
+  const char* zh;
+};
+inline const char* Pick(const Words& w, bool chinese) { return chinese ? w.zh : w.en; }
+// Chinese pictures need the CJK font; without it the whole picture is drawn in English.
+bool ChineseDrawable(bool chinese, rt::TextRasterizer* text);
 
 // Whether the text has any CJK code point (and so needs the CJK font).
 bool HasCjk(const std::string& utf8);

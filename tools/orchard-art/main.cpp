@@ -50,6 +50,35 @@ std::vector<Picture> AllPictures(rt::TextRasterizer* text) {
   all.push_back({"mole_scene_half", [] { return art::MoleScene(art::MolePose::Front, 0.5f); }});
   all.push_back({"mole_hole_back", [] { return art::MoleHoleBack(); }});
   all.push_back({"mole_hole_front", [] { return art::MoleHoleFront(); }});
+  all.push_back({"play_background", [] { return art::PlayBackground(540, 960); }});
+  all.push_back({"play_background_wide", [] { return art::PlayBackground(960, 720); }});
+  for (int st = 0; st < 2; ++st) all.push_back({"style_" + std::to_string(st), [st] { return art::StylePreview(st); }});
+  const char* labels[] = {"", "", "", "", "", "Again", "Next", "Easy", "Hard", "Random", ""};
+  for (int k = 0; k < art::kButtonKinds; ++k) {
+    const auto kind = static_cast<art::ButtonKind>(k);
+    all.push_back({std::string("button_") + art::ButtonName(kind), [=] { return art::Button(kind, 128, 128); }});
+    if (*labels[k])
+      all.push_back({std::string("button_wide_") + art::ButtonName(kind),
+                     [=] { return art::Button(kind, 384, 128, text, labels[k]); }});
+  }
+  all.push_back({"top_bar", [] { return art::TopBar(1024, 160); }});
+  for (int zh = 0; zh < 2; ++zh) {
+    const std::string lang = zh ? "_zh" : "_en";
+    all.push_back({"panel_cleared" + lang, [=] { return art::Panel(art::PanelKind::Cleared, 640, 720, text, zh); }});
+    all.push_back({"panel_game_over" + lang, [=] { return art::Panel(art::PanelKind::GameOver, 640, 720, text, zh); }});
+    all.push_back({"logo" + lang, [=] { return art::Logo(zh, text); }});
+    all.push_back({"title" + lang, [=] { return art::Title(zh, text); }});
+    all.push_back({"help" + lang, [=] { return art::HelpPicture(zh, text); }});
+    all.push_back({"text_game_over" + lang, [=] { return art::GameOverText(zh, text); }});
+    all.push_back({"text_new_record" + lang, [=] { return art::NewRecordText(zh, text); }});
+  }
+  for (int n = 0; n < art::kAdCreatives; ++n) {
+    all.push_back({"ad_banner_" + std::to_string(n), [=] { return art::AdCreative(art::AdFormat::Banner, n, text); }});
+    all.push_back({"ad_full_" + std::to_string(n), [=] { return art::AdCreative(art::AdFormat::FullScreen, n, text); }});
+  }
+  for (int k = 0; k < art::kBonusKinds; ++k)
+    all.push_back({"bonus_card_" + std::to_string(k), [=] { return art::BonusCard(k, text); }});
+  all.push_back({"bonus_card_back", [] { return art::BonusCardBack(); }});
   return all;
 }
 

@@ -1,0 +1,115 @@
+// Every other picture: the size it is made for, something drawn, and the parts that must stay clear.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "content/art.h"
+#include "content/art_measure.h"
+#include "fake_text.h"
+
+namespace art {
+namespace {
+
+struct PictureCase {
+  const char* name;
+  std::function<rt::Image(rt::TextRasterizer*)> make;
+  int width, height;
+  float minOpaque;  // share of pixels that must be drawn
+};
+
+class Pictures : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(Pictures, HaveTheirSizeAndContentWithAndWithoutFonts) {
+  testing_art::BlockText fonts;
+  for (rt::TextRasterizer* text : {static_cast<rt::TextRasterizer*>(nullptr), static_cast<rt::TextRasterizer*>(&fonts)}) {
+    const rt::Image img = GetParam().make(text);
+    EXPECT_EQ(img.width, GetParam().width);
+    EXPECT_EQ(img.height, GetParam().height);
+    EXPECT_GE(OpaqueShare(img), GetParam().minOpaque) << (text ? "fonts" : "no fonts");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Art, Pictures,
+    ::testing::Values(
+        PictureCase{"ground_frame", [](auto*) { return GroundFrame(); }, 128, 128, 0.9f},
+        PictureCase{"grass_patch", [](auto*) { return GrassPatch(); }, 128, 128, 0.9f},
+        PictureCase{"mushroom", [](auto*) { return Mushroom(); }, 128, 128, 0.3f},
+        PictureCase{"sel_arrow", [](auto*) { return SelArrow(); }, 128, 128, 0.1f},
+        PictureCase{"hint_arrow", [](auto*) { return HintArrow(); }, 128, 128, 0.25f},
+        PictureCase{"mound", [](auto*) { return Mound(2); }, 64, 64, 0.3f},
+        PictureCase{"select_burst", [](auto*) { return SelectBurst(); }, 64, 64, 0.1f},
+        PictureCase{"dust", [](auto*) { return Dust(); }, 64, 64, 0.05f},
+        PictureCase{"mole_body", [](auto*) { return MoleBody(MolePose::LookLeft); }, 256, 256, 0.3f},
+        PictureCase{"mole_hole_back", [](auto*) { return MoleHoleBack(); }, 256, 128, 0.3f},
+        PictureCase{"mole_hole_front", [](auto*) { return MoleHoleFront(); }, 256, 128, 0.1f},
+        PictureCase{"mole_scene", [](auto*) { return MoleScene(MolePose::Blink, 0.7f); }, 256, 256, 0.3f},
+        PictureCase{"play_background", [](auto*) { return PlayBackground(180, 320); }, 180, 320, 1.0f},
+        PictureCase{"style_1", [](auto*) { return StylePreview(1); }, 256, 256, 0.9f},
+        PictureCase{"button_wide", [](auto* t) { return Button(ButtonKind::PlayHard, 384, 128, t, "Hard"); }, 384, 128, 0.8f},
+        PictureCase{"top_bar", [](auto*) { return TopBar(512, 96); }, 512, 96, 0.8f},
+        PictureCase{"panel_cleared", [](auto* t) { return Panel(PanelKind::Cleared, 320, 360, t); }, 320, 360, 0.7f},
+        PictureCase{"panel_over_zh", [](auto* t) { return Panel(PanelKind::GameOver, 320, 360, t, true); }, 320, 360, 0.7f},
+        PictureCase{"logo_zh", [](auto* t) { return Logo(true, t); }, 512, 256, 0.85f},
+        PictureCase{"title", [](auto* t) { return Title(false, t); }, 1024, 320, 0.15f},
+        PictureCase{"help_zh", [](auto* t) { return HelpPicture(true, t); }, 768, 1024, 0.95f},
+        PictureCase{"game_over_text", [](auto* t) { return GameOverText(false, t); }, 512, 128, 0.1f},
+        PictureCase{"new_record_zh", [](auto* t) { return NewRecordText(true, t); }, 512, 128, 0.1f},
+        PictureCase{"ad_banner", [](auto* t) { return AdCreative(AdFormat::Banner, 1, t); }, 640, 100, 1.0f},
+        PictureCase{"ad_full", [](auto* t) { return AdCreative(AdFormat::FullScreen, 2, t); }, 576, 1024, 1.0f},
+        PictureCase{"bonus_card", [](auto* t) { return BonusCard(5, t); }, 256, 384, 0.85f},
+        PictureCase{"bonus_back", [](auto*) { return BonusCardBack(); }, 256, 384, 0.85f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SelArrow, LeavesTheFruitUnderItVisible) {
+  const rt::Image img = SelArrow();
+  EXPECT_EQ(AlphaAt(img, 64, 64), 0);
+  EXPECT_EQ(AlphaAt(img, 40, 80), 0);
+}
+
+TEST(MoleScene, TheMoleRisesOutOfTheHole) {
+  // Above the hole there is only sky at rise 0, and the mole's head at rise 1.
+  EXPECT_EQ(AlphaAt(MoleScene(MolePose::Front, 0), 128, 100), 0);
+  EXPECT_EQ(AlphaAt(MoleScene(MolePose::Front, 1), 128, 100), 255);
+  // Nothing of the body hangs below the rim.
+  EXPECT_EQ(AlphaAt(MoleScene(MolePose::Front, 1), 128, 252), 0);
+}
+
+TEST(MoleBody, PosesDiffer) {
+  const MolePose poses[] = {MolePose::Front, MolePose::LookLeft, MolePose::LookRight, MolePose::Blink};
+  for (int a = 0; a < 4; ++a)
+    for (int b = a + 1; b < 4; ++b) EXPECT_NE(MoleBody(poses[a]).rgba, MoleBody(poses[b]).rgba) << a << " " << b;
+}
+
+TEST(Button, EveryKindHasItsOwnLook) {
+  std::vector<rt::Image> all;
+  for (int k = 0; k < kButtonKinds; ++k) all.push_back(Button(static_cast<ButtonKind>(k), 96, 96));
+  for (int a = 0; a < kButtonKinds; ++a)
+    for (int b = a + 1; b < kButtonKinds; ++b)
+      EXPECT_GT(GreyDistance(all[a], all[b]), 0.005f)
+          << ButtonName(static_cast<ButtonKind>(a)) << " / " << ButtonName(static_cast<ButtonKind>(b));
+}
+
+TEST(Title, ChineseWithoutACjkFontDrawsTheLatinName) {
+  // No tofu boxes: a missing CJK font gives the English words, drawn.
+  testing_art::BlockText latinOnly;
+  latinOnly.has = [](rt::FontKind k, char32_t) { return k == rt::FontKind::Latin; };
+  EXPECT_EQ(Title(true, &latinOnly).rgba, Title(false, &latinOnly).rgba);
+  EXPECT_EQ(Title(true, nullptr).rgba, Title(false, nullptr).rgba);
+  testing_art::BlockText all;
+  EXPECT_NE(Title(true, &all).rgba, Title(false, &all).rgba);
+}
+
+TEST(BonusCard, ValuesFollowTheCardNames) {
+  const int expected[kBonusKinds] = {1, 2, 3, 4, 10, 20};
+  for (int k = 0; k < kBonusKinds; ++k) EXPECT_EQ(BonusValue(k), expected[k]);
+}
+
+TEST(AdCreative, EachPromotionIsItsOwnPicture) {
+  for (const AdFormat f : {AdFormat::Banner, AdFormat::FullScreen})
+    for (int a = 0; a < kAdCreatives; ++a)
+      for (int b = a + 1; b < kAdCreatives; ++b) EXPECT_NE(AdCreative(f, a, nullptr).rgba, AdCreative(f, b, nullptr).rgba);
+}
+
+}  // namespace
+}  // namespace art
