@@ -77,9 +77,13 @@ void DrawIcon(Canvas& c, ButtonKind kind, Box a, Color color) {
       c.FillEllipse(P(0.7f, 0.32f), {s * 0.22f, s * 0.12f}, ink);
       break;
     case ButtonKind::PlayHard:  // a full fruit tree
-      c.FillRoundRect({P(0.43f, 0).x, P(0, 0.55f).y, P(0.57f, 0).x, P(0, 0.9f).y}, s * 0.03f, ink);
-      c.FillCircle(P(0.5f, 0.38f), s * 0.3f, ink);
-      for (const Vec2 f : {Vec2{0.38f, 0.33f}, Vec2{0.6f, 0.28f}, Vec2{0.55f, 0.5f}})
+      // A lobed crown on a trunk, so it never reads as the mushroom obstacle.
+      c.FillPolygon({P(0.42f, 0.92f), P(0.45f, 0.55f), P(0.55f, 0.55f), P(0.58f, 0.92f)}, ink);
+      c.FillCircle(P(0.3f, 0.48f), s * 0.19f, ink);
+      c.FillCircle(P(0.7f, 0.48f), s * 0.19f, ink);
+      c.FillCircle(P(0.5f, 0.3f), s * 0.23f, ink);
+      c.FillCircle(P(0.5f, 0.5f), s * 0.18f, ink);
+      for (const Vec2 f : {Vec2{0.3f, 0.46f}, Vec2{0.55f, 0.25f}, Vec2{0.68f, 0.52f}})
         c.FillCircle(P(f.x, f.y), s * 0.06f, Solid(pal::kRed));
       break;
     case ButtonKind::PlayRandom: {  // a die showing five
