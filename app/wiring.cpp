@@ -1,15 +1,19 @@
 #include "app/wiring.h"
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 
 #include <fstream>
 
+#include "autoplay/bot.h"
 #include "autoplay/state_dump.h"
 #include "content/content.h"
 #include "platform/core/log.h"
 
 namespace {
+std::unique_ptr<autoplay::Bot> g_bot;
+
 std::string SystemLocale() {
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* v = std::getenv(var);
@@ -19,7 +23,7 @@ std::string SystemLocale() {
 }
 }  // namespace
 
-bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long, std::string* error) {
+bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long seed, std::string* error) {
   rt.device().screenWidth = opt.width;
   rt.device().screenHeight = opt.height;
   rt.device().systemLanguage = opt.lang.empty() ? rt::LanguageFromLocale(SystemLocale()) : opt.lang;
@@ -36,11 +40,25 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long, std::string* error)
   }
 
   content::Options copt;
-  copt.board = opt.board;
+  // The bot comes in through the menu unless the board has no menu button.
+  const bool viaMenu = opt.board.empty() || opt.board == "easy" || opt.board == "hard" || opt.board == "random";
+  copt.board = opt.autoplay.empty() || !viaMenu ? opt.board : "";
   copt.noAds = opt.noAds;
   copt.dataDir = dir;
   content::RegisterAll(rt, copt);
   rt.LoadSceneNow(content::FirstScene(copt));
+
+  if (!opt.autoplay.empty()) {
+    autoplay::BotOptions b;
+    b.board = opt.board.empty() ? "easy" : opt.board;
+    b.solver = opt.autoplay == "solver";
+    b.delay = opt.autoplayDelay;
+    b.games = opt.games;
+    b.after = opt.after;
+    b.seed = seed;
+    g_bot = std::make_unique<autoplay::Bot>(rt, b);
+    rt.frameEndHooks.push_back([](rt::Runtime&) { g_bot->OnFrameEnd(); });
+  }
 
   // Frames count from 0; a dump shows the state once that frame has run.
   for (const auto& [file, frame] : opt.dumps) {
@@ -58,4 +76,8 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long, std::string* error)
 int RunWindowGame(rt::Runtime& rt, const sdlfe::WindowOptions& w) { return sdlfe::RunWindow(rt, w); }
 #endif
 
-int FinishGame(rt::Runtime&, int status) { return status; }
+int FinishGame(rt::Runtime&, int status) {
+  if (g_bot && !g_bot->done()) std::fprintf(stderr, "orchard: the bot stopped before its games were over\n");
+  g_bot.reset();
+  return status;
+}

@@ -403,11 +403,12 @@ void Runtime::Step(float dt) {
     });
     quitDone_ = true;
   }
-  for (auto& h : frameEndHooks) h(*this);
   input_.pointerDown = false;
   input_.pointerUp = false;
   input_.escapeDown = false;
   input_.pointerTakenByUI = false;
+  // After the reset, so a hook may press for the next frame.
+  for (auto& h : frameEndHooks) h(*this);
 }
 
 }  // namespace rt

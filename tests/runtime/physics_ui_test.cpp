@@ -53,6 +53,12 @@ TEST(Camera, ScreenRayGoesThroughTheProjectedPoint) {
   EXPECT_LT(cam->WorldToScreenPoint({0, 0, 1}).y, cam->WorldToScreenPoint({0, 0, -1}).y);
 }
 
+// Notes whether the game saw a press this frame.
+struct PointerWatch : rt::Component {
+  void Update() override { saw = saw || runtime().input().pointerDown; }
+  bool saw = false;
+};
+
 struct UiFixture : ::testing::Test {
   UiFixture() {
     rt.device().screenWidth = 1080;
@@ -87,6 +93,11 @@ TEST_F(UiFixture, TapPressesTheButtonUnderIt) {
 TEST_F(UiFixture, CoverTakesTheTapAndItsCloseButtonStillWorks) {
   int under = 0, close = 0;
   Button("Under", {100, 100}, &under);
+  auto* game = rt.CreateObject("Game")->AddComponent<PointerWatch>();
+  rt.PressPointer({1000, 1800});
+  rt.Step(0.016f);
+  ASSERT_TRUE(game->saw) << "without a cover the game sees presses";
+  game->saw = false;
   rt::Object* cover = rt.CreateObject("Cover");
   cover->AddComponent<rt::Canvas>()->sortOrder = 100;
   rt::Object* img = rt.CreateObject("Shade", cover);
@@ -95,12 +106,10 @@ TEST_F(UiFixture, CoverTakesTheTapAndItsCloseButtonStillWorks) {
   rt::Object* x = rt.CreateObject("Close", cover);
   x->AddComponent<rt::RectTransform>()->Place({1, 0}, {-150, 50}, {100, 100}, {0, 0});
   x->AddComponent<rt::UIButton>()->onClick = [&] { ++close; };
-  bool sawPointer = true;
-  rt.frameEndHooks.push_back([&](rt::Runtime& r) { sawPointer = r.input().pointerDown; });
   rt.PressPointer({150, 150});
   rt.Step(0.016f);
   EXPECT_EQ(under, 0);
-  EXPECT_FALSE(sawPointer) << "the game does not see a press the cover took";
+  EXPECT_FALSE(game->saw) << "the game does not see a press the cover took";
   rt.PressPointer({1080 - 100, 100});
   rt.Step(0.016f);
   EXPECT_EQ(close, 1);

@@ -1,0 +1,211 @@
+#include "autoplay/bot.h"
+
+#include <cstdio>
+
+#include "autoplay/state_dump.h"
+#include "board/board_model.h"
+#include "board/shared_state.h"
+#include "board_view/make_cube.h"
+#include "flow/play_script.h"
+#include "platform/core/log.h"
+#include "platform/runtime/ui.h"
+
+namespace autoplay {
+namespace {
+
+// Game time without progress after which a game counts as stuck.
+constexpr float kStuckSeconds = 90.0f;
+
+template <class T>
+T* FindComponent(rt::Runtime& rt) {
+  T* found = nullptr;
+  rt.ForEachObject(
+      [&](rt::Object& o) {
+        if (!found) found = o.GetComponent<T>();
+      },
+      false);
+  return found;
+}
+
+// An active button called `name` below `root`.
+rt::Object* FindButton(rt::Object* root, const std::string& name) {
+  if (!root || !root->activeInHierarchy()) return nullptr;
+  if (root->name() == name && root->GetComponent<rt::UIButton>()) return root;
+  for (size_t i = 0; i < root->childCount(); ++i)
+    if (rt::Object* b = FindButton(root->child(i), name)) return b;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string GameSummary::Line(long seed) const {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "game %d board=%s seed=%ld result=%s time=%s tiles=%d", game, board.c_str(), seed,
+                result.c_str(), time.c_str(), tilesLeft);
+  return buf;
+}
+
+Bot::Bot(rt::Runtime& rt, BotOptions opt) : rt_(rt), opt_(std::move(opt)) {}
+
+bool Bot::PressButton(rt::Object* button) {
+  rt::Rect r;
+  if (!button || !rt::ComputeUIRect(*button, static_cast<float>(rt_.screenWidth()),
+                                    static_cast<float>(rt_.screenHeight()), &r))
+    return false;
+  rt_.PressPointer(r.center());
+  return true;
+}
+
+bool Bot::CloseHouseAd() {
+  rt::Object* ads = rt_.Find("HouseAds");
+  if (!ads) return false;
+  for (size_t i = 0; i < ads->childCount(); ++i)
+    if (rt::Object* close = FindButton(ads->child(i), "Close")) return PressButton(close);
+  return false;
+}
+
+bool Bot::TapCell(int x, int y) {
+  const std::string prefix = ":" + std::to_string(x) + ":" + std::to_string(y);
+  for (const auto& t : TappableObjects(rt_)) {
+    if (!t.tile) continue;
+    int tx, ty;
+    if (board::BoardModel::ParseTileName(t.name, tx, ty) && tx == x && ty == y) {
+      rt_.PressPointer(t.rect.center());
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Bot::NextMove(Move* m) {
+  const auto& mc = shared::G().MakeCube;
+  auto live = [&](const Move& mv) {
+    return board::BoardModel::IsTile(mc.childCubeObjIdx[mv.x1][mv.y1]) &&
+           board::BoardModel::IsTile(mc.childCubeObjIdx[mv.x2][mv.y2]);
+  };
+  if (opt_.solver) {
+    if (planAt_ >= plan_.size() || !live(plan_[planAt_])) {
+      const SolveResult r = Solve(shared::G(), opt_.solverBudget);
+      plan_ = r.moves;
+      planAt_ = 0;
+    }
+    if (planAt_ < plan_.size()) {
+      *m = plan_[planAt_++];
+      return true;
+    }
+    // No clearing order known: fall back to any removable pair.
+    const auto pairs = RemovablePairs(shared::G());
+    if (pairs.empty()) return false;
+    *m = pairs.front();
+    return true;
+  }
+  auto* cube = FindComponent<board_view::MakeCube>(rt_);
+  if (!cube || cube->board.enPairHitX1 < 0) return false;
+  *m = {cube->board.enPairHitX1, cube->board.enPairHitY1, cube->board.enPairHitX2, cube->board.enPairHitY2};
+  return live(*m);
+}
+
+void Bot::FinishGame(const std::string& result) {
+  auto* play = FindComponent<flow::PlayScript>(rt_);
+  GameSummary s;
+  s.game = static_cast<int>(games_.size()) + 1;
+  s.board = play ? play->SelLevelName : opt_.board;
+  s.result = result;
+  s.time = play ? play->FinalTimeFormatted : "";
+  s.tilesLeft = shared::G().PlayScript.CardAmount;
+  games_.push_back(s);
+  std::printf("%s\n", s.Line(opt_.seed).c_str());
+  std::fflush(stdout);
+  plan_.clear();
+  planAt_ = 0;
+}
+
+void Bot::OnFrameEnd() {
+  if (state_ == State::Done) return;
+  if (wait_ > 0) {
+    wait_ -= rt_.deltaTime();
+    return;
+  }
+  if (CloseHouseAd()) {
+    wait_ = opt_.delay;
+    return;
+  }
+  const std::string& scene = rt_.activeScene();
+  if (!rt_.pendingScene().empty()) return;
+  auto* play = scene == "MainGame" ? FindComponent<flow::PlayScript>(rt_) : nullptr;
+
+  switch (state_) {
+    case State::WaitMenu:
+      if (scene == "Menu") {
+        const char* name = opt_.board == "hard" ? "ButtonHard" : opt_.board == "easy" ? "ButtonEasy" : "ButtonRandom";
+        if (PressButton(FindButton(rt_.Find("MenuGroup"), name))) {
+          state_ = State::WaitStart;
+          wait_ = opt_.delay;
+        }
+      } else if (play) {
+        state_ = State::WaitStart;  // started straight on a board
+      }
+      return;
+    case State::WaitStart:
+      if (play && play->StartRunFlag && play->GameOverType == 0) {
+        state_ = State::Play;
+        tapStage_ = 0;
+        progressAt_ = rt_.time();
+        lastCards_ = shared::G().PlayScript.CardAmount;
+      }
+      return;
+    case State::Play: {
+      if (!play) {
+        state_ = State::WaitMenu;
+        return;
+      }
+      if (play->GameOverType != 0) {
+        state_ = State::WaitPanel;
+        return;
+      }
+      const int cards = shared::G().PlayScript.CardAmount;
+      if (cards != lastCards_) progressAt_ = rt_.time();
+      lastCards_ = cards;
+      if (rt_.time() - progressAt_ > kStuckSeconds) {
+        FinishGame("stuck");
+        state_ = State::Done;
+        rt_.Quit();
+        return;
+      }
+      if (tapStage_ == 1) {
+        TapCell(current_.x2, current_.y2);
+        tapStage_ = 0;
+        // The board is busy briefly after a removal.
+        wait_ = std::max(opt_.delay, 0.15f);
+        return;
+      }
+      if (NextMove(&current_) && TapCell(current_.x1, current_.y1)) tapStage_ = 1;
+      wait_ = std::max(opt_.delay, 0.05f);
+      return;
+    }
+    case State::WaitPanel: {
+      if (!play) return;
+      rt::Object* panel = nullptr;
+      if (shared::G().PlayScript.FinalFlag == 1 && play->GameOverType == 290) panel = rt_.Find("FinalPanel/FinalPass");
+      if (shared::G().PlayScript.FinalFlag == 2 && play->RunStep == 20002) panel = rt_.Find("FinalPanel/GameOver");
+      if (!panel || !panel->activeInHierarchy()) return;
+      FinishGame(shared::G().PlayScript.FinalFlag == 1 ? "cleared" : "lost");
+      if (static_cast<int>(games_.size()) >= opt_.games) {
+        state_ = State::Done;
+        rt_.Quit();
+        return;
+      }
+      std::string button = opt_.after == "home" ? "PbHome" : opt_.after == "next" ? "PbNext" : "PbAgain";
+      rt::Object* b = FindButton(panel, button);
+      if (!b) b = FindButton(panel, "PbAgain");  // the game-over panel has no Next
+      PressButton(b);
+      state_ = opt_.after == "home" ? State::WaitMenu : State::WaitStart;
+      wait_ = opt_.delay;
+      return;
+    }
+    case State::Done:
+      return;
+  }
+}
+
+}  // namespace autoplay

@@ -1,0 +1,60 @@
+// The bot that plays through the screen like a player: menu button, tile taps,
+// the end panel's buttons, game after game.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "autoplay/solver.h"
+#include "platform/runtime/runtime.h"
+
+namespace autoplay {
+
+struct BotOptions {
+  std::string board = "easy";  // easy, hard, random, R-1 .. R-16
+  bool solver = false;         // look ahead instead of following the hint pair
+  float delay = 0.4f;          // pause between taps, seconds of game time
+  int games = 1;
+  std::string after = "again";  // again, next or home
+  long seed = 0;                // only reported
+  long solverBudget = 20000;
+};
+
+struct GameSummary {
+  int game = 0;
+  std::string board;
+  std::string result;  // cleared, lost or stuck
+  std::string time;
+  int tilesLeft = 0;
+  std::string Line(long seed) const;
+};
+
+class Bot {
+ public:
+  Bot(rt::Runtime& rt, BotOptions opt);
+  // Called at the end of every frame; presses for the next frame.
+  void OnFrameEnd();
+  const std::vector<GameSummary>& games() const { return games_; }
+  bool done() const { return state_ == State::Done; }
+
+ private:
+  enum class State { WaitMenu, WaitStart, Play, WaitPanel, Done };
+  bool PressButton(rt::Object* button);
+  bool TapCell(int x, int y);
+  bool CloseHouseAd();
+  bool NextMove(Move* m);
+  void FinishGame(const std::string& result);
+
+  rt::Runtime& rt_;
+  BotOptions opt_;
+  State state_ = State::WaitMenu;
+  float wait_ = 0;
+  float progressAt_ = 0;  // game time of the last removal
+  int tapStage_ = 0;  // 0: next pair, 1: second tile of `current_` due
+  Move current_{};
+  int lastCards_ = -1;
+  std::vector<Move> plan_;
+  size_t planAt_ = 0;
+  std::vector<GameSummary> games_;
+};
+
+}  // namespace autoplay
