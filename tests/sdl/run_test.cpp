@@ -201,12 +201,13 @@ TEST(WindowSound, NoDeviceFallsBackToSilenceAndConvertsClipsOnce) {
   else unsetenv("SDL_AUDIODRIVER");
 }
 
-// The same window tests in a real X window, when Xvfb is installed.
+// The same window tests in a real X window, when Xvfb is installed. The server
+// must not reset between windows, or a window opened during the reset fails.
 TEST(WindowXvfb, SmokeTestsPassInARealWindow) {
   if (std::getenv("ORCHARD_IN_XVFB")) GTEST_SKIP() << "already inside Xvfb";
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run not installed";
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const std::string cmd = "xvfb-run -a -s '-screen 0 1200x2400x24' env SDL_VIDEODRIVER=x11 ORCHARD_IN_XVFB=1 '" +
+  const std::string cmd = "xvfb-run -a -s '-screen 0 1200x2400x24 -noreset' env SDL_VIDEODRIVER=x11 ORCHARD_IN_XVFB=1 '" +
                           self + "' --gtest_filter='Sizes/WindowSmoke.*:WindowRun.*' > sdl_xvfb.log 2>&1";
   const int rc = std::system(cmd.c_str());
   EXPECT_EQ(rc, 0) << "see sdl_xvfb.log";
