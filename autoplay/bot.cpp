@@ -180,7 +180,8 @@ void Bot::OnFrameEnd() {
         return;
       }
       if (NextMove(&current_) && TapCell(current_.x1, current_.y1)) tapStage_ = 1;
-      wait_ = std::max(opt_.delay, 0.05f);
+      // The play screen takes one tap per 0.1 s.
+      wait_ = std::max(opt_.delay, 0.12f);
       return;
     }
     case State::WaitPanel: {
