@@ -114,8 +114,10 @@ void Bot::FinishGame(const std::string& result) {
   s.time = play ? play->FinalTimeFormatted : "";
   s.tilesLeft = shared::G().PlayScript.CardAmount;
   games_.push_back(s);
-  std::printf("%s\n", s.Line(opt_.seed).c_str());
-  std::fflush(stdout);
+  if (opt_.print) {
+    std::printf("%s\n", s.Line(opt_.seed).c_str());
+    std::fflush(stdout);
+  }
   plan_.clear();
   planAt_ = 0;
 }

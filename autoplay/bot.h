@@ -17,6 +17,7 @@ struct BotOptions {
   std::string after = "again";  // again, next or home
   long seed = 0;                // only reported
   long solverBudget = 20000;
+  bool print = true;  // a summary line on stdout per game
 };
 
 struct GameSummary {

@@ -1,0 +1,67 @@
+// Headless frames of a full board and whole games played by the bot.
+#include <benchmark/benchmark.h>
+
+#include "autoplay/bot.h"
+#include "board/shared_state.h"
+#include "content/content.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/runtime/runtime.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+// The Hard board after its opening and drop: 90 tiles standing.
+void BM_FrameFullHardBoard(benchmark::State& state) {
+  core::SetLogToStderr(false);
+  shared::ResetGameState();
+  core::Rng().Seed(1);
+  auto& sel = shared::G().MenuScript;
+  sel.SelDiff = 0;
+  sel.SelLevel = 1;
+  rt::Runtime rt;
+  content::RegisterAll(rt);
+  rt.LoadSceneNow("MainGame");
+  for (int i = 0; i < 60 * 8 && !shared::G().PlayScript.ReadyRunFlag; ++i) rt.Step(kDt);
+  if (shared::G().PlayScript.CardAmount != 90) state.SkipWithError("the Hard board did not deal 90 tiles");
+  for (auto _ : state) {
+    rt.Step(kDt);
+    rt.TakeSounds();
+  }
+}
+BENCHMARK(BM_FrameFullHardBoard)->Unit(benchmark::kMicrosecond);
+
+// From the start screen through the menu to a finished game, as fast as the bot taps.
+void BM_WholeGame(benchmark::State& state) {
+  core::SetLogToStderr(false);
+  const bool hard = state.range(0) == 1;
+  long seed = 1;
+  long frames = 0;
+  for (auto _ : state) {
+    shared::ResetGameState();
+    core::Rng().Seed(static_cast<uint64_t>(seed));
+    rt::Runtime rt;
+    rt.device().systemLanguage = "English";
+    content::Options opt;
+    opt.noAds = true;
+    content::RegisterAll(rt, opt);
+    rt.LoadSceneNow(content::FirstScene(opt));
+    autoplay::BotOptions b;
+    b.board = hard ? "hard" : "easy";
+    b.delay = 0;
+    b.seed = seed++;
+    b.print = false;
+    autoplay::Bot bot(rt, b);
+    rt.frameEndHooks.push_back([&](rt::Runtime&) { bot.OnFrameEnd(); });
+    while (!rt.quitDone() && rt.frameCount() < 60 * 60 * 20) {
+      rt.Step(kDt);
+      rt.TakeSounds();
+    }
+    frames += rt.frameCount();
+  }
+  state.counters["frames/game"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WholeGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
