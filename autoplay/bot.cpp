@@ -42,7 +42,7 @@ std::string GameSummary::Line(long seed) const {
   char buf[160];
   std::snprintf(buf, sizeof buf, "game %d board=%s seed=%ld result=%s time=%s tiles=%d", game, board.c_str(), seed,
                 result.c_str(), time.c_str(), tilesLeft);
-  return buf;
+  return plan.empty() ? buf : std::string(buf) + " plan=" + plan;
 }
 
 Bot::Bot(rt::Runtime& rt, BotOptions opt) : rt_(rt), opt_(std::move(opt)) {}
@@ -88,6 +88,7 @@ bool Bot::NextMove(Move* m) {
       const SolveResult r = Solve(shared::G(), opt_.solverBudget);
       plan_ = r.moves;
       planAt_ = 0;
+      if (firstPlan_.empty()) firstPlan_ = r.solved ? "found" : r.exhausted ? "gave-up" : "none";
     }
     if (planAt_ < plan_.size()) {
       *m = plan_[planAt_++];
@@ -113,6 +114,8 @@ void Bot::FinishGame(const std::string& result) {
   s.result = result;
   s.time = play ? play->FinalTimeFormatted : "";
   s.tilesLeft = shared::G().PlayScript.CardAmount;
+  s.plan = firstPlan_;
+  firstPlan_.clear();
   games_.push_back(s);
   if (opt_.print) {
     std::printf("%s\n", s.Line(opt_.seed).c_str());

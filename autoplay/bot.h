@@ -26,6 +26,8 @@ struct GameSummary {
   std::string result;  // cleared, lost or stuck
   std::string time;
   int tilesLeft = 0;
+  // Solver only: what the first look-ahead of the deal found (found, none, gave-up).
+  std::string plan;
   std::string Line(long seed) const;
 };
 
@@ -55,6 +57,7 @@ class Bot {
   int lastCards_ = -1;
   std::vector<Move> plan_;
   size_t planAt_ = 0;
+  std::string firstPlan_;
   std::vector<GameSummary> games_;
 };
 
