@@ -91,15 +91,17 @@ rt::Image Mushroom() {
 
 rt::Image SelArrow() {
   Canvas c(128, 128);
-  const Box frame{8, 8, 120, 120};
-  c.Fill([&](Vec2 p) { return std::fabs(sdf::RoundRect(p, frame, 18)) - 3; }, frame.Inset(-8),
-         Solid(WithAlpha(pal::kGold, 0.55f)), 6);
-  c.RoundRectOutline(frame, 18, 7, Linear({0, 8}, Rgb(0xFFE680), {0, 120}, pal::kOrange));
-  c.RoundRectOutline(frame, 18, 2, Solid(WithAlpha(pal::kWhite, 0.9f)));
+  const Box frame{10, 10, 118, 118};
+  // A wide soft glow and a thick band: at tile size on a phone the frame is only a few pixels.
+  c.Fill([&](Vec2 p) { return std::fabs(sdf::RoundRect(p, frame, 18)) - 5; }, frame.Inset(-10),
+         Solid(WithAlpha(Rgb(0xFFE46B), 0.75f)), 7);
+  c.RoundRectOutline(frame, 18, 11, Linear({0, 8}, Rgb(0xFFEE8A), {0, 120}, pal::kOrange));
+  c.RoundRectOutline(frame.Inset(-4.5f), 22, 2, Solid(WithAlpha(Rgb(0xC8661A), 0.8f)));
+  c.RoundRectOutline(frame.Inset(2), 16, 2.5f, Solid(WithAlpha(pal::kWhite, 0.95f)));
   // Sparkles at two corners draw the eye without hiding the fruit.
-  for (const Vec2 s : {Vec2{16, 16}, Vec2{112, 112}}) {
-    c.FillCircle(s, 10, Radial(s, 10, WithAlpha(pal::kWhite, 0.8f), WithAlpha(pal::kWhite, 0)));
-    c.FillPolygon(StarPoints(s, 11, 3, 4), Solid(pal::kWhite));
+  for (const Vec2 s : {Vec2{14, 14}, Vec2{114, 114}}) {
+    c.FillCircle(s, 12, Radial(s, 12, WithAlpha(pal::kWhite, 0.9f), WithAlpha(pal::kWhite, 0)));
+    c.FillPolygon(StarPoints(s, 13, 3, 4), Solid(pal::kWhite));
   }
   return c.ToImage();
 }

@@ -153,7 +153,7 @@ rt::Image FruitFace(int picture, rt::TextRasterizer* text) {
   if (glyph.empty()) return FallbackFace(picture);
   Canvas c = FaceBase();
   // Fit the glyph into the face, keeping its own proportions (136 x 128 in the colour font).
-  const float room = 100;
+  const float room = 114;  // the glyph has its own margin; this fills the face at tile size
   const float k = room / std::max(glyph.width, glyph.height);
   const Vec2 size{glyph.width * k, glyph.height * k};
   const Box dst = BoxAt({64, 63}, size);

@@ -98,7 +98,7 @@ rt::Image MoleScene(MolePose pose, float rise) {
   // The body shows above the mouth's far edge and inside the mouth, never below it.
   const Vec2 mouth = kHoleCenter + Vec2{0, 128};
   const Sdf clip = [mouth](Vec2 p) { return std::min(p.y - mouth.y, sdf::Ellipse(p, mouth, kHoleMouth)); };
-  const float drop = (1 - std::clamp(rise, 0.0f, 1.0f)) * 214 - 14;
+  const float drop = (1 - std::clamp(rise, 0.0f, 1.0f)) * 240 - 14;  // at 0 even the sprout is below the mouth
   c.Blit(MoleBody(pose), Box{0, 0, 256, 256}.Moved({0, drop}), 1, &clip);
   c.Blit(MoleHoleFront(), holeBox);
   return c.ToImage();
