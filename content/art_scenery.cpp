@@ -80,6 +80,43 @@ void DrawGarden(Canvas& c, Box a, bool evening) {
   }
 }
 
+rt::Image Backdrop(int w, int h, bool evening, float horizon) {
+  Canvas c(w, h);
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h), u = std::min(fw, fh);
+  const float hy = fh * horizon;
+  const Color skyTop = evening ? Rgb(0xF08A5D) : pal::kSkyTop, skyLow = evening ? Rgb(0xFFE3A8) : pal::kSkyLow;
+  c.FillRoundRect({0, 0, fw, hy + 4}, 0, Linear({0, 0}, skyTop, {0, hy}, skyLow));
+  const Vec2 sun{fw * 0.36f, hy * 0.45f};
+  c.FillCircle(sun, u * 0.16f, Radial(sun, u * 0.16f, WithAlpha(pal::kSun, 0.55f), WithAlpha(pal::kSun, 0)));
+  c.FillCircle(sun, u * 0.055f, Solid(evening ? Rgb(0xFFB347) : pal::kSun));
+  Cloud(c, {fw * 0.62f, hy * 0.3f}, u * 0.07f);
+  Cloud(c, {fw * 0.2f, hy * 0.5f}, u * 0.06f);
+  Cloud(c, {fw * 0.85f, hy * 0.6f}, u * 0.05f);
+  const Color far = evening ? Rgb(0xB9A85A) : Rgb(0x9FCF8A), near = evening ? Rgb(0xA9B04E) : Rgb(0x8CC665);
+  c.FillEllipse({fw * 0.3f, hy + fh * 0.02f}, {fw * 0.4f, fh * 0.05f}, Solid(far));
+  c.FillEllipse({fw * 0.78f, hy + fh * 0.015f}, {fw * 0.38f, fh * 0.055f}, Solid(far));
+  const Color fruits[4] = {pal::kRed, pal::kOrange, pal::kGold, pal::kRed};
+  const float treeX[6] = {0.06f, 0.31f, 0.45f, 0.58f, 0.7f, 0.94f};
+  const float treeS[6] = {0.2f, 0.15f, 0.11f, 0.13f, 0.16f, 0.2f};
+  for (int i = 0; i < 6; ++i) Tree(c, {fw * treeX[i], hy + fh * 0.02f}, u * treeS[i], fruits[i % 4]);
+  c.FillEllipse({fw * 0.5f, hy + fh * 0.045f}, {fw * 0.75f, fh * 0.04f}, Solid(near));
+  const Color lawnTop = evening ? Rgb(0x9DB452) : pal::kGrass, lawnLow = evening ? Rgb(0x6F9440) : pal::kGrassDark;
+  const float lawn = hy + fh * 0.05f;
+  c.FillRoundRect({0, lawn, fw, fh}, 0, Linear({0, lawn}, lawnTop, {0, fh}, lawnLow));
+  for (int i = 0; i < 12; i += 2)
+    c.FillRoundRect({fw * i / 12, lawn, fw * (i + 1) / 12, fh}, 0, Solid(WithAlpha(pal::kWhite, 0.05f)));
+  pal::Scatter rnd(evening ? 91 : 57);
+  const Color petals[3] = {pal::kWhite, Rgb(0xF7A8C4), Rgb(0xB9A3F0)};
+  for (int i = 0; i < 60; ++i) {
+    // Flowers low on the lawn and along the sides, clear of the middle.
+    const float y = rnd.Range(0.0f, 1.0f);
+    const float x = y < 0.5f ? (rnd.Next() < 0.5f ? rnd.Range(0.0f, 0.3f) : rnd.Range(0.7f, 1.0f)) : rnd.Range(0.0f, 1.0f);
+    const float py = y < 0.5f ? lawn + (fh - lawn) * rnd.Range(0.1f, 0.9f) : fh * rnd.Range(0.84f, 0.99f);
+    Flower(c, {fw * x, py}, u * rnd.Range(0.008f, 0.012f), petals[i % 3]);
+  }
+  return c.ToImage();
+}
+
 void DrawFruit(Canvas& c, int kind, Vec2 at, float r) {
   const Color leaf = pal::kLeaf;
   switch (kind % 4) {

@@ -47,7 +47,8 @@ rt::Image Button(ButtonKind kind, int w, int h, rt::TextRasterizer* text, const 
                   Solid(WithAlpha(pal::kWhite, 0.22f)));
   c.RoundRectOutline(face.Inset(1.5f), r, 3, Solid(WithAlpha(Tint(base, -0.4f), 0.8f)));
   const float iconSize = std::min(fw, face.h()) * 0.62f;
-  const bool wide = fw > fh * 1.6f && !label.empty();
+  // A wide button keeps its icon at the left, for a label drawn here or laid over it.
+  const bool wide = fw > fh * 1.6f;
   const Vec2 iconAt = wide ? Vec2{face.x0 + face.h() * 0.55f, face.center().y} : face.center();
   const Box icon = BoxAt(iconAt, {iconSize, iconSize});
   // The icon with a soft dark copy under it, so it reads on any button colour.
@@ -56,7 +57,7 @@ rt::Image Button(ButtonKind kind, int w, int h, rt::TextRasterizer* text, const 
   const rt::Image iconImg = iconLayer.ToImage();
   c.BlitShadow(iconImg, {1, 3, fw + 1, fh + 3}, WithAlpha(Tint(base, -0.6f), 0.5f), 2);
   c.Blit(iconImg, {0, 0, fw, fh});
-  if (wide) {
+  if (wide && !label.empty()) {
     const float left = icon.x1 + face.h() * 0.1f;
     DrawText(c, text, label, {(left + face.x1 - r * 0.3f) / 2, face.center().y}, face.h() * 0.5f,
              face.x1 - r * 0.3f - left, Outlined(pal::kWhite, WithAlpha(Tint(base, -0.55f), 0.9f), face.h() * 0.05f));

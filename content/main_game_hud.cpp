@@ -1,8 +1,10 @@
 // Cameras, HUD, end panels and end effects of the play scene, with each button bound to its handler.
-#include <algorithm>
+#include <cmath>
 #include <functional>
 
+#include "board/shared_state.h"
 #include "content/parts.h"
+#include "content/screen_art.h"
 #include "flow/final_proc.h"
 #include "flow/play_script.h"
 #include "flow/special_effects_script.h"
@@ -18,7 +20,21 @@ using core::Vec2;
 using core::Vec4;
 
 const Vec4 kCream{0.996f, 0.984f, 0.906f, 1};
-const Vec4 kInk{0.16f, 0.22f, 0.14f, 1};
+const Vec4 kInk{0.35f, 0.21f, 0.13f, 1};
+const Vec4 kRim{0.24f, 0.14f, 0.08f, 0.9f};  // dark outline that keeps light words readable on any art
+
+// A HUD word in English or Chinese, with the font it needs.
+struct Word {
+  const char* en;
+  const char* zh;
+};
+
+rt::UIText* Say(rt::UIText* t, const Word& w) {
+  const bool zh = ChineseScreens();
+  t->SetText(zh ? w.zh : w.en);
+  t->font = zh ? rt::FontKind::CJK : rt::FontKind::Latin;
+  return t;
+}
 
 rt::Object* UiObject(rt::Runtime& rt, rt::Object* parent, const std::string& name, Vec2 anchor, Vec2 pos,
                      Vec2 size) {
@@ -36,17 +52,36 @@ rt::UIText* Text(rt::Runtime& rt, rt::Object* parent, const std::string& name, V
   return t;
 }
 
-rt::Object* Button(rt::Runtime& rt, rt::Object* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
-                   const std::string& sprite, const std::string& label, std::function<void()> onClick) {
+rt::Object* ImageButton(rt::Runtime& rt, rt::Object* parent, const std::string& name, Vec2 anchor, Vec2 pos,
+                        Vec2 size, const std::string& sprite, std::function<void()> onClick) {
   rt::Object* o = UiObject(rt, parent, name, anchor, pos, size);
   auto* img = o->AddComponent<rt::UIImage>();
   img->sprite = rt.LoadSprite(sprite);
   img->blocksInput = true;  // a press on a button never reaches a tile behind it
   o->AddComponent<rt::UIButton>()->onClick = std::move(onClick);
-  // Long labels shrink to stay inside the button.
-  const float font = std::min(size.y * 0.32f, 1.3f * size.x / static_cast<float>(std::max<size_t>(label.size(), 1)));
-  auto* l = Text(rt, o, "Label", {0.5f, 0.5f}, {0, 0}, {size.x, size.y}, font, kCream, label);
+  return o;
+}
+
+// A square icon button of the bottom shelf with its name written under it.
+rt::Object* ShelfButton(rt::Runtime& rt, rt::Object* parent, const std::string& name, Vec2 anchor, Vec2 pos,
+                        Vec2 size, const std::string& sprite, const Word& label, std::function<void()> onClick) {
+  rt::Object* o = ImageButton(rt, parent, name, anchor, pos, size, sprite, std::move(onClick));
+  auto* l = Say(Text(rt, o, "Label", {0.5f, 1}, {0, 30}, {size.x + 40, 48}, 32, kCream), label);
   l->bold = true;
+  l->outline = kRim;
+  return o;
+}
+
+// A wide button whose picture holds its icon at the left; the label fills the rest.
+rt::Object* WideButton(rt::Runtime& rt, rt::Object* parent, const std::string& name, Vec2 pos, Vec2 size,
+                       const std::string& sprite, const Word& label, std::function<void()> onClick) {
+  rt::Object* o = ImageButton(rt, parent, name, {0.5f, 0.5f}, pos, size, sprite, std::move(onClick));
+  const float icon = size.y;  // the icon's square at the left
+  auto* l = Say(Text(rt, o, "Label", {0.5f, 0.5f}, {icon / 2, -4}, {size.x - icon - 20, size.y}, size.y * 0.36f,
+                     kCream),
+                label);
+  l->bold = true;
+  l->outline = kRim;
   return o;
 }
 
@@ -72,12 +107,16 @@ void BuildCamera(rt::Runtime& rt, flow::PlayScript* play) {
   // Taps are cast from the camera that draws, so they land where the player sees.
   play->_camPlayer = o;
 
+  // The garden stands upright behind the board, square to the camera's view, so it
+  // reads as a picture at every screen shape rather than a stretched lawn.
   rt::Object* back = rt.CreateObject("Background");
   rt::Object* pb = rt.CreateObject("PlayBack", back);
-  pb->SetPosition({0, -0.3f, 0.6f});
-  pb->SetEulerAngles({90, 0, 0});
+  const core::Vec3 forward{0, -std::sin(glm::radians(52.0f)), std::cos(glm::radians(52.0f))};
+  pb->SetPosition(o->position() + forward * 14.0f);
+  pb->SetEulerAngles({52, 0, 0});
   auto* sr = pb->AddComponent<rt::SpriteRenderer>();
-  sr->sprite = rt.LoadSprite("Sprite/Mahjong/MainMenu/playback");
+  sr->sprite = rt.LoadSprite(shared::G().MenuScript.SelStyle == 0 ? "Sprite/Mahjong/MainMenu/playback"
+                                                                   : "Sprite/Xmas/MainMenu/playback");
   sr->sortingOrder = -100;
 }
 
@@ -94,18 +133,17 @@ void BuildTopBar(rt::Runtime& rt, rt::Object* canvas) {
   img->sprite = rt.LoadSprite("Sprite/Mahjong/MainMenu/play_top");
   img->blocksInput = true;
 
-  // Times need room for "100:00"; counts stay short.
+  // Times need room for "100:00"; counts stay short. The cells follow the slots of the bar's picture.
   const struct {
-    const char *caption, *name;
-    float width;
-  } cells[] = {{"LEVEL", "TextLevel", 0.18f},
-               {"TILES", "TextTiles", 0.15f},
-               {"PAIRS", "TextPair", 0.15f},
-               {"BEST", "TextBest", 0.24f},
-               {"TIME", "TextTime", 0.24f}};
-  float x0 = 0.02f;
-  for (const auto& c : cells) {
-    const float x1 = x0 + c.width;
+    Word caption;
+    const char* name;
+  } cells[] = {{{"LEVEL", "关卡"}, "TextLevel"},
+               {{"TILES", "方块"}, "TextTiles"},
+               {{"PAIRS", "可消"}, "TextPair"},
+               {{"BEST", "最佳"}, "TextBest"},
+               {{"TIME", "用时"}, "TextTime"}};
+  for (int i = 0; i < 5; ++i) {
+    const float x0 = kHudCellEdges[i], x1 = kHudCellEdges[i + 1];
     auto cell = [&](const std::string& name, float y, float h, float font, Vec4 color) {
       rt::Object* o = rt.CreateObject(name, canvas);
       auto* r = o->AddComponent<rt::RectTransform>();
@@ -117,15 +155,15 @@ void BuildTopBar(rt::Runtime& rt, rt::Object* canvas) {
       auto* t = o->AddComponent<rt::UIText>();
       t->fontSize = font;
       t->color = color;
+      t->bold = true;
       return t;
     };
-    cell(std::string("Caption") + c.name, 60, 50, 34, {0.8f, 0.9f, 0.72f, 1})->SetText(c.caption);
-    cell(c.name, 115, 90, 58, kCream)->bold = true;
-    x0 = x1;
+    Say(cell(std::string("Caption") + cells[i].name, 58, 50, 32, {1.0f, 0.86f, 0.55f, 1}), cells[i].caption);
+    cell(cells[i].name, 108, 90, 58, kCream)->outline = kRim;
   }
 }
 
-// Home, Hint, Reshuffle and the sound switch along the bottom.
+// Home, Hint, Reshuffle and the sound switch on a shelf along the bottom.
 void BuildBottomBar(rt::Runtime& rt, rt::Object* canvas, flow::PlayScript* play) {
   rt::Object* bar = rt.CreateObject("BottomImage", canvas);
   auto* br = bar->AddComponent<rt::RectTransform>();
@@ -134,68 +172,72 @@ void BuildBottomBar(rt::Runtime& rt, rt::Object* canvas, flow::PlayScript* play)
   br->pivot = {0.5f, 1};
   br->sizeDelta = {0, 230};
   auto* bimg = bar->AddComponent<rt::UIImage>();
-  bimg->color = {0.1f, 0.24f, 0.14f, 0.55f};
+  bimg->sprite = rt.LoadSprite(shared::G().MenuScript.SelStyle == 0 ? "Sprite/Mahjong/MainMenu/play_bottom"
+                                                                     : "Sprite/XMas/MainMenu/play_bottom");
   bimg->blocksInput = true;
 
-  const Vec2 size{210, 170};
+  const Vec2 size{200, 150};
   auto slot = [](int i) { return Vec2(0.125f + 0.25f * i, 1); };
-  const Vec2 pos{0, -115};
-  Button(rt, canvas, "PbHome", slot(0), pos, size, "Sprite/Mahjong/MainMenu/pbp_home", "HOME",
-         [play] { play->OnButtonHome(); });
-  rt::Object* hint = Button(rt, canvas, "PbHint", slot(1), pos, size, "Sprite/Mahjong/MainMenu/pbp_hint", "HINT",
-                            [play] { play->OnHint(); });
-  rt::Object* reshuffle = Button(rt, canvas, "PbReshuffle", slot(2), pos, size,
-                                 "Sprite/Mahjong/MainMenu/pbp_reshuffle", "SHUFFLE", [play] { play->OnReshuffle(); });
+  const Vec2 pos{0, -140};  // the names sit under the buttons, inside the shelf
+  ShelfButton(rt, canvas, "PbHome", slot(0), pos, size, "Sprite/Mahjong/MainMenu/pbp_home", {"HOME", "主页"},
+              [play] { play->OnButtonHome(); });
+  rt::Object* hint = ShelfButton(rt, canvas, "PbHint", slot(1), pos, size, "Sprite/Mahjong/MainMenu/pbp_hint",
+                                 {"HINT", "提示"}, [play] { play->OnHint(); });
+  rt::Object* reshuffle =
+      ShelfButton(rt, canvas, "PbReshuffle", slot(2), pos, size, "Sprite/Mahjong/MainMenu/pbp_reshuffle",
+                  {"SHUFFLE", "洗牌"}, [play] { play->OnReshuffle(); });
   // The hint counter sits in a badge at the top right corner of its button; the
-  // reshuffle counter stays empty until a reshuffle, so it gets no badge.
-  rt::Object* badge = UiObject(rt, hint, "Badge", {1, 0}, {-12, 12}, {72, 72});
+  // reshuffle counter stays empty until a reshuffle, so it gets an outline, not a badge.
+  rt::Object* badge = UiObject(rt, hint, "Badge", {1, 0}, {-6, 6}, {80, 80});
   badge->AddComponent<rt::UIImage>()->sprite = rt.LoadSprite("Sprite/Mahjong/MainMenu/badge");
-  for (rt::Object* b : {hint, reshuffle}) Text(rt, b, "Text", {1, 0}, {-12, 12}, {72, 72}, 44, kCream)->bold = true;
+  for (rt::Object* b : {hint, reshuffle}) {
+    auto* t = Text(rt, b, "Text", {1, 0}, {-6, 4}, {80, 80}, 44, kCream);
+    t->bold = true;
+    t->outline = kRim;
+  }
   // The shown button is the current state; pressing it switches to the other.
-  Button(rt, canvas, "PbSoundOn", slot(3), pos, size, "Sprite/Mahjong/MainMenu/pbp_sound_on", "SOUND ON",
-         [play] { play->OnButtonSound(false); });
-  Button(rt, canvas, "PbSoundOff", slot(3), pos, size, "Sprite/Mahjong/MainMenu/pbp_sound_off", "SOUND OFF",
-         [play] { play->OnButtonSound(true); });
+  ShelfButton(rt, canvas, "PbSoundOn", slot(3), pos, size, "Sprite/Mahjong/MainMenu/pbp_sound_on",
+              {"SOUND", "声音"}, [play] { play->OnButtonSound(false); });
+  ShelfButton(rt, canvas, "PbSoundOff", slot(3), pos, size, "Sprite/Mahjong/MainMenu/pbp_sound_off",
+              {"MUTED", "静音"}, [play] { play->OnButtonSound(true); });
 }
 
-// A centred end panel: shade, frame, title, line of text; returns its canvas.
-rt::Object* BuildPanel(rt::Runtime& rt, rt::Object* panel, const std::string& frame, const std::string& title,
-                       Vec4 titleColor) {
+// A centred end panel: shade and the framed board whose ribbon carries the heading; returns its canvas.
+rt::Object* BuildPanel(rt::Runtime& rt, rt::Object* panel, const std::string& frame) {
   rt::Object* canvas = CanvasObject(rt, panel, 10);
   rt::Object* shade = rt.CreateObject("Shade", canvas);
   shade->AddComponent<rt::RectTransform>()->Stretch();
-  shade->AddComponent<rt::UIImage>()->color = {0, 0, 0, 0.35f};
+  shade->AddComponent<rt::UIImage>()->color = {0.1f, 0.06f, 0.02f, 0.45f};
   rt::Object* f = UiObject(rt, canvas, "FrameImage", {0.5f, 0.5f}, {0, 0}, {820, 860});
   auto* img = f->AddComponent<rt::UIImage>();
   img->sprite = rt.LoadSprite(frame);
   img->blocksInput = true;
-  Text(rt, canvas, "TitleText", {0.5f, 0.5f}, {0, -300}, {760, 120}, 88, titleColor, title)->bold = true;
   return canvas;
 }
 
 void BuildPanels(rt::Runtime& rt, flow::PlayScript* play) {
   rt::Object* root = rt.CreateObject("FinalPanel");
-  const Vec4 green{0.2f, 0.48f, 0.24f, 1};
 
   rt::Object* pass = rt.CreateObject("FinalPass", root);
-  rt::Object* pc = BuildPanel(rt, pass, "Sprite/Mahjong/MainMenu/done_clear", "CLEARED!", green);
-  Text(rt, pc, "TimeCaption", {0.5f, 0.5f}, {0, -160}, {600, 60}, 40, kInk, "YOUR TIME");
-  Text(rt, pc, "FinalText", {0.5f, 0.5f}, {0, -60}, {600, 140}, 120, kInk)->bold = true;
-  const Vec2 wide{340, 130};
-  Button(rt, pc, "PbNext", {0.5f, 0.5f}, {0, 110}, {700, 130}, "Sprite/Mahjong/MainMenu/done_next", "NEXT",
-         [play] { play->OnButtonNext(); });
-  Button(rt, pc, "PbAgain", {0.5f, 0.5f}, {-180, 275}, wide, "Sprite/Mahjong/MainMenu/done_again", "AGAIN",
-         [play] { play->OnButtonAgain(); });
-  Button(rt, pc, "PbHome", {0.5f, 0.5f}, {180, 275}, wide, "Sprite/Mahjong/MainMenu/done_home", "HOME",
-         [play] { play->OnButtonHome(); });
+  rt::Object* pc = BuildPanel(rt, pass, "Sprite/Mahjong/MainMenu/done_clear");
+  Say(Text(rt, pc, "TimeCaption", {0.5f, 0.5f}, {0, -175}, {600, 60}, 42, kInk), {"YOUR TIME", "用时"})->bold = true;
+  Text(rt, pc, "FinalText", {0.5f, 0.5f}, {0, -75}, {600, 140}, 124, {0.9f, 0.42f, 0.12f, 1})->bold = true;
+  WideButton(rt, pc, "PbNext", {0, 95}, {700, 130}, "Sprite/Mahjong/MainMenu/done_next", {"NEXT", "下一关"},
+             [play] { play->OnButtonNext(); });
+  WideButton(rt, pc, "PbAgain", {-180, 255}, {340, 130}, "Sprite/Mahjong/MainMenu/done_again", {"AGAIN", "再来"},
+             [play] { play->OnButtonAgain(); });
+  WideButton(rt, pc, "PbHome", {180, 255}, {340, 130}, "Sprite/Mahjong/MainMenu/done_home", {"HOME", "主页"},
+             [play] { play->OnButtonHome(); });
 
   rt::Object* over = rt.CreateObject("GameOver", root);
-  rt::Object* oc = BuildPanel(rt, over, "Sprite/Mahjong/MainMenu/done_over", "GAME OVER", {0.72f, 0.3f, 0.22f, 1});
-  Text(rt, oc, "SubText", {0.5f, 0.5f}, {0, -100}, {700, 120}, 52, kInk, "No pair can be removed");
-  Button(rt, oc, "PbAgain", {0.5f, 0.5f}, {0, 110}, {700, 130}, "Sprite/Mahjong/MainMenu/over_again", "TRY AGAIN",
-         [play] { play->OnButtonAgain(); });
-  Button(rt, oc, "PbHome", {0.5f, 0.5f}, {0, 275}, {700, 130}, "Sprite/Mahjong/MainMenu/over_home", "HOME",
-         [play] { play->OnButtonHome(); });
+  rt::Object* oc = BuildPanel(rt, over, "Sprite/Mahjong/MainMenu/done_over");
+  auto* sub = Say(Text(rt, oc, "SubText", {0.5f, 0.5f}, {0, -110}, {660, 160}, 56, kInk),
+                  {"No pair can be removed", "没有能消除的一对了"});
+  sub->bold = true;
+  WideButton(rt, oc, "PbAgain", {0, 95}, {700, 130}, "Sprite/Mahjong/MainMenu/over_again", {"TRY AGAIN", "再试一次"},
+             [play] { play->OnButtonAgain(); });
+  WideButton(rt, oc, "PbHome", {0, 255}, {700, 130}, "Sprite/Mahjong/MainMenu/over_home", {"HOME", "主页"},
+             [play] { play->OnButtonHome(); });
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ using core::Vec3;
 using core::Vec4;
 
 const Vec4 kSky{0.55f, 0.78f, 0.52f, 1};
-const Vec4 kButton{0.98f, 0.95f, 0.84f, 1};
-const Vec4 kButtonText{0.36f, 0.22f, 0.1f, 1};
+const Vec4 kButtonText{1.0f, 0.99f, 0.94f, 1};
+const Vec4 kButtonRim{0.24f, 0.14f, 0.08f, 0.85f};
 
 rt::Object* MakeCamera(rt::Runtime& rt) {
   rt::Object* cam = rt.CreateObject("Main Camera");
@@ -51,23 +51,30 @@ rt::Object* WorldSprite(rt::Runtime& rt, const std::string& name, rt::Object* pa
   return o;
 }
 
-// A rounded button with a label; `font` follows the interface language.
-void MenuButton(rt::Runtime& rt, rt::Object* canvas, const std::string& name, const std::string& label,
-                rt::FontKind font, Vec2 anchor, Vec2 size, std::function<void()> onClick) {
+// A garden picture standing far behind everything the camera shows.
+void Backdrop(rt::Runtime& rt, rt::Object* parent) {
+  rt::Object* o = WorldSprite(rt, "Backdrop", parent, "General/Backdrop", {0, 0, 6}, {0, 0, 0});
+  o->GetComponent<rt::SpriteRenderer>()->sortingOrder = -100;
+}
+
+// A raised button whose picture holds its icon at the left; the label, in the
+// interface language, fills the rest.
+void MenuButton(rt::Runtime& rt, rt::Object* canvas, const std::string& name, const std::string& sprite,
+                const std::string& label, rt::FontKind font, Vec2 anchor, Vec2 size, std::function<void()> onClick) {
   rt::Object* b = UIObject(rt, name, canvas);
   b->GetComponent<rt::RectTransform>()->Place(anchor, {0, 0}, size);
-  auto* img = b->AddComponent<rt::UIImage>();
-  img->color = kButton;
-  img->cornerRadius = size.y * 0.4f;
+  b->AddComponent<rt::UIImage>()->sprite = rt.LoadSprite(sprite);
   b->AddComponent<rt::UIButton>()->onClick = std::move(onClick);
   rt::Object* t = UIObject(rt, "Label", b);
-  t->GetComponent<rt::RectTransform>()->Stretch();
+  t->GetComponent<rt::RectTransform>()->Place({0.5f, 0.5f}, {size.y / 2, -size.y * 0.04f},
+                                              {size.x - size.y - 30, size.y});
   auto* text = t->AddComponent<rt::UIText>();
   text->SetText(label);
   text->font = font;
-  text->fontSize = size.y * 0.45f;
+  text->fontSize = size.y * 0.42f;
   text->bold = true;
   text->color = kButtonText;
+  text->outline = kButtonRim;
 }
 
 // Calls a MenuScript handler if the menu is still there when the button is pressed.
@@ -79,31 +86,32 @@ std::function<void()> OnMenu(rt::Object* group, std::function<void(start::MenuSc
   };
 }
 
-// World decorations: the title card with its sunburst, blossoms, the theme preview.
+// World decorations: sunburst behind the title, blossoms, the logo sign and the theme preview at the foot.
 void BuildMenuDecor(rt::Runtime& rt, rt::Object* group) {
-  rt::Object* sun = WorldSprite(rt, "Sunburst", group, "General/Sunburst", {0, 3.8f, 1.5f}, {0, 0, 0});
+  Backdrop(rt, group);
+  rt::Object* sun = WorldSprite(rt, "Sunburst", group, "General/Sunburst", {0, 3.9f, 1.5f}, {0, 0, 0});
   sun->AddComponent<decor::UifRotate>();
 
-  rt::Object* logo = WorldSprite(rt, "Logo", group, "", {0, 3.8f, 0}, {70, 0, 0});
+  rt::Object* logo = WorldSprite(rt, "Logo", group, "", {-1.25f, -4.3f, 0}, {70, 0, 0});
   logo->AddComponent<decor::TitleAnimation>();
-  WorldSprite(rt, "Card", logo, "", {0, 3.8f, 0}, {70, 0, 0})->AddComponent<rt::SpriteRenderer>();
+  WorldSprite(rt, "Card", logo, "", {-1.25f, -4.3f, 0}, {70, 0, 0})->AddComponent<rt::SpriteRenderer>();
 
-  rt::Object* left = WorldSprite(rt, "BlossomLeft", group, "General/Blossom", {-2.0f, 4.9f, 1}, {60, 0, 0});
+  rt::Object* left = WorldSprite(rt, "BlossomLeft", group, "General/Blossom", {-2.1f, 5.0f, 1}, {60, 0, 0});
   left->AddComponent<decor::SelfRotate>();
-  rt::Object* right = WorldSprite(rt, "BlossomRight", group, "General/Blossom", {2.0f, 4.9f, 1}, {60, 0, 0});
+  rt::Object* right = WorldSprite(rt, "BlossomRight", group, "General/Blossom", {2.1f, 5.0f, 1}, {60, 0, 0});
   right->AddComponent<decor::SelfRotateY>();
-  rt::Object* spin = WorldSprite(rt, "BlossomSpin", group, "General/Blossom", {-1.6f, -4.6f, 0}, {0, 0, 0});
+  rt::Object* spin = WorldSprite(rt, "BlossomSpin", group, "General/Blossom", {-2.3f, -3.4f, 0}, {0, 0, 0});
   spin->AddComponent<decor::CS_Rotator>();
-  rt::Object* leaf = WorldSprite(rt, "BlossomTurn", group, "General/Blossom", {-2.1f, -3.9f, 0}, {0, 40, 0});
+  rt::Object* leaf = WorldSprite(rt, "BlossomTurn", group, "General/Blossom", {2.35f, -3.3f, 0}, {0, 40, 0});
   leaf->AddComponent<decor::RemoveProc>();
 
   // The preview flips between themes; the small card beside it echoes the picture.
-  rt::Object* holder = WorldSprite(rt, "StylePreview", group, "", {1.4f, -4.4f, 0}, {0, 0, 0});
-  rt::Object* preview = WorldSprite(rt, "Preview", holder, "", {1.4f, -4.4f, 0}, {20, 0, 0});
-  WorldSprite(rt, "B0", preview, "General/MyStyle0", {1.4f, -4.4f, 0}, {20, 0, 0});
+  rt::Object* holder = WorldSprite(rt, "StylePreview", group, "", {1.5f, -4.3f, 0}, {0, 0, 0});
+  rt::Object* preview = WorldSprite(rt, "Preview", holder, "", {1.5f, -4.3f, 0}, {20, 0, 0});
+  WorldSprite(rt, "B0", preview, "General/MyStyle0", {1.5f, -4.3f, 0}, {20, 0, 0});
   preview->AddComponent<decor::StyleAnimation>();
-  rt::Object* cardd = WorldSprite(rt, "Cardd", holder, "", {0.55f, -4.75f, 0}, {0, 0, 0});
-  rt::Object* small = WorldSprite(rt, "Card", cardd, "General/MyStyle0", {0.55f, -4.75f, 0}, {0, 0, 0});
+  rt::Object* cardd = WorldSprite(rt, "Cardd", holder, "", {0.55f, -4.7f, 0}, {0, 0, 0});
+  rt::Object* small = WorldSprite(rt, "Card", cardd, "General/MyStyle0", {0.55f, -4.7f, 0}, {0, 0, 0});
   small->SetLocalScale({0.4f, 0.4f, 1});
 }
 
@@ -114,11 +122,9 @@ void BuildStartScene(rt::Runtime& rt, const Options& opt) {
   const std::string lang = start::InterfaceLanguage(rt.device().systemLanguage);
   rt::Object* splash = rt.CreateObject("Splash");
   splash->AddComponent<rt::Canvas>();
-  rt::Object* back = UIObject(rt, "Background", splash);
-  back->GetComponent<rt::RectTransform>()->Stretch();
-  back->AddComponent<rt::UIImage>()->color = kSky;
+  Backdrop(rt, splash);
   rt::Object* logo = UIObject(rt, "Logo", splash);
-  logo->GetComponent<rt::RectTransform>()->Place({0.5f, 0.45f}, {0, 0}, {620, 620});
+  logo->GetComponent<rt::RectTransform>()->Place({0.5f, 0.4f}, {0, 0}, {800, 400});
   auto* img = logo->AddComponent<rt::UIImage>();
   img->sprite = rt.LoadSprite(lang == "Chinese" ? "General/logo_zh" : "General/logo_en");
   img->preserveAspect = true;
@@ -151,7 +157,7 @@ void BuildMenuScene(rt::Runtime& rt) {
   canvas->AddComponent<rt::Canvas>();
 
   rt::Object* title = UIObject(rt, "Title", canvas);
-  title->GetComponent<rt::RectTransform>()->Place({0.5f, 0.37f}, {0, 0}, {860, 376});
+  title->GetComponent<rt::RectTransform>()->Place({0.5f, 0.17f}, {0, 0}, {920, 288});
   auto* timg = title->AddComponent<rt::UIImage>();
   timg->sprite = rt.LoadSprite("Menu/title");
   timg->preserveAspect = true;
@@ -160,19 +166,19 @@ void BuildMenuScene(rt::Runtime& rt) {
   const bool zh = shared::G().StartScript.Langauge == "Chinese";
   const rt::FontKind font = zh ? rt::FontKind::CJK : rt::FontKind::Latin;
   const Vec2 big{640, 150};
-  MenuButton(rt, canvas, "ButtonEasy", zh ? "简单" : "Easy", font, {0.5f, 0.53f}, big,
+  MenuButton(rt, canvas, "ButtonEasy", "Menu/button_easy", zh ? "简单" : "Easy", font, {0.5f, 0.4f}, big,
              OnMenu(group, [](start::MenuScript& m) { m.OnButtonPlay(0); }));
-  MenuButton(rt, canvas, "ButtonHard", zh ? "困难" : "Hard", font, {0.5f, 0.625f}, big,
+  MenuButton(rt, canvas, "ButtonHard", "Menu/button_hard", zh ? "困难" : "Hard", font, {0.5f, 0.5f}, big,
              OnMenu(group, [](start::MenuScript& m) { m.OnButtonPlay(1); }));
-  MenuButton(rt, canvas, "ButtonRandom", zh ? "随机" : "Random", font, {0.5f, 0.72f}, big,
+  MenuButton(rt, canvas, "ButtonRandom", "Menu/button_random", zh ? "随机" : "Random", font, {0.5f, 0.6f}, big,
              OnMenu(group, [](start::MenuScript& m) { m.OnButtonPlay(2); }));
-  MenuButton(rt, canvas, "ButtonHelp", zh ? "帮助" : "Help", font, {0.3f, 0.86f}, {340, 120},
-             OnMenu(group, [](start::MenuScript& m) { m.OnButtonHelp(); }));
+  MenuButton(rt, canvas, "ButtonHelp", "Menu/button_help", zh ? "玩法" : "How to play", font, {0.5f, 0.7f},
+             {500, 120}, OnMenu(group, [](start::MenuScript& m) { m.OnButtonHelp(); }));
 
   // Last child: drawn over the buttons, and its do-nothing button keeps the tap
   // that closes it from also pressing a button underneath.
   rt::Object* help = UIObject(rt, "HelpImage", canvas);
-  help->GetComponent<rt::RectTransform>()->Stretch(50, 120, 50, 120);
+  help->GetComponent<rt::RectTransform>()->Stretch(60, 140, 60, 140);
   auto* himg = help->AddComponent<rt::UIImage>();
   himg->sprite = rt.LoadSprite("Menu/help");
   himg->preserveAspect = true;
