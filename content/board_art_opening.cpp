@@ -21,7 +21,7 @@ constexpr float kRiseTime = 0.25f;   // pop up
 constexpr float kDuckTime = 0.22f;   // duck down
 constexpr float kSceneSize = 1.4f;   // world units, square
 constexpr float kHoleV = 192.0f / 256;  // the hole's middle in the picture
-const Vec3 kHoleAt{0, 0, 0.12f};     // mid-board, where the tiles will fall
+const Vec3 kHoleAt{0, 0, 0};  // mid-board, where the tiles will fall
 
 struct Frame {
   const char* name;

@@ -132,15 +132,20 @@ void BuildMound(rt::Runtime& rt, rt::Object& root, const std::shared_ptr<rt::Spr
   AddSprite(*heap, picture, {kSize, kSize}, kGroundOrder + 2);
 }
 
-// A burst of sparkles at the removed tile, and a puff of earth when it sinks (2 s later).
+// A burst of sparkles at the removed tile, and earth puffed up at its foot as the mole digs
+// under it. (At the sink, 2 s on, the puff would often be cut: the next pair replaces the effect.)
 void BuildRemovalEffect(rt::Runtime& rt, rt::Object& root, std::shared_ptr<rt::Sprite> burst,
                         std::shared_ptr<rt::Sprite> dust, uint32_t seed) {
-  AddBurst(root, {12, 0.06f, 0.55f, 0.9f, 0.8f, 2.0f, 0.11f, {1.0f, 0.97f, 0.8f, 1}, {1.0f, 0.8f, 0.3f, 0}},
+  // Made inside the tile's block: lifted over its top, or the block would hide most of it.
+  rt::Object* top = rt.CreateObject("Sparkle", &root);
+  top->SetLocalPosition({0, 0.12f, 0});
+  AddBurst(*top, {16, 0.06f, 0.6f, 1.0f, 0.8f, 2.0f, 0.2f, {1.0f, 0.9f, 0.45f, 1}, {1.0f, 0.62f, 0.15f, 0}},
            std::move(burst), seed);
-  auto* d = AddBurst(*rt.CreateObject("Dust", &root),
-                     {9, 0.1f, 0.65f, 0.3f, 0.75f, 0.25f, 0.17f, {0.95f, 0.86f, 0.72f, 0.9f}, {0.85f, 0.72f, 0.56f, 0}},
+  rt::Object* foot = rt.CreateObject("Dust", &root);
+  foot->SetLocalPosition({0, -0.06f, -0.19f});  // in front of the block
+  auto* d = AddBurst(*foot, {10, 0.12f, 0.6f, 0.45f, 0.9f, 0.6f, 0.15f, {0.93f, 0.8f, 0.62f, 0.85f}, {0.8f, 0.64f, 0.45f, 0}},
                      std::move(dust), seed + 1);
-  d->age = -2.05f;  // born when the tile sinks, not when it is tapped
+  d->age = -0.08f;  // just after the sparkles
 }
 
 std::shared_ptr<rt::Sprite> Picture(Vec2 worldSize, rt::Image (*draw)()) {
