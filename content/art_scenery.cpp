@@ -96,9 +96,10 @@ rt::Image Backdrop(int w, int h, bool evening, float horizon) {
   c.FillEllipse({fw * 0.3f, hy + fh * 0.02f}, {fw * 0.4f, fh * 0.05f}, Solid(far));
   c.FillEllipse({fw * 0.78f, hy + fh * 0.015f}, {fw * 0.38f, fh * 0.055f}, Solid(far));
   const Color fruits[4] = {pal::kRed, pal::kOrange, pal::kGold, pal::kRed};
-  const float treeX[6] = {0.06f, 0.31f, 0.45f, 0.58f, 0.7f, 0.94f};
-  const float treeS[6] = {0.2f, 0.15f, 0.11f, 0.13f, 0.16f, 0.2f};
-  for (int i = 0; i < 6; ++i) Tree(c, {fw * treeX[i], hy + fh * 0.02f}, u * treeS[i], fruits[i % 4]);
+  // Small trees in the middle, where a tall screen shows only that much; big ones at the sides.
+  const float treeX[9] = {0.42f, 0.58f, 0.5f, 0.33f, 0.67f, 0.17f, 0.83f, 0.04f, 0.96f};
+  const float treeS[9] = {0.075f, 0.07f, 0.085f, 0.09f, 0.09f, 0.12f, 0.12f, 0.16f, 0.16f};
+  for (int i = 0; i < 9; ++i) Tree(c, {fw * treeX[i], hy + fh * 0.02f}, u * treeS[i], fruits[i % 4]);
   c.FillEllipse({fw * 0.5f, hy + fh * 0.045f}, {fw * 0.75f, fh * 0.04f}, Solid(near));
   const Color lawnTop = evening ? Rgb(0x9DB452) : pal::kGrass, lawnLow = evening ? Rgb(0x6F9440) : pal::kGrassDark;
   const float lawn = hy + fh * 0.05f;

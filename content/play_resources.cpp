@@ -26,7 +26,7 @@ void RegisterThemeSprites(rt::Runtime& rt) {
     const bool evening = style != 0;
     // Stood up facing the camera behind the board; big enough to fill every screen shape.
     rt.RegisterSprite(backFolder + "playback",
-                      ArtSprite([evening](rt::TextRasterizer*) { return art::Backdrop(900, 950, evening, 0.37f); },
+                      ArtSprite([evening](rt::TextRasterizer*) { return art::Backdrop(900, 950, evening, 0.45f); },
                                 11.0f, 11.6f));
     rt.RegisterSprite(folder + "play_top", ArtSprite([evening](rt::TextRasterizer*) {
                         return HudTopBar(1080, 250, evening, kHudCellEdges, 5);

@@ -92,9 +92,9 @@ void BuildMenuDecor(rt::Runtime& rt, rt::Object* group) {
   rt::Object* sun = WorldSprite(rt, "Sunburst", group, "General/Sunburst", {0, 3.9f, 1.5f}, {0, 0, 0});
   sun->AddComponent<decor::UifRotate>();
 
-  rt::Object* logo = WorldSprite(rt, "Logo", group, "", {-1.25f, -4.3f, 0}, {70, 0, 0});
+  rt::Object* logo = WorldSprite(rt, "Logo", group, "", {-1.15f, -4.3f, 0}, {70, 0, 0});
   logo->AddComponent<decor::TitleAnimation>();
-  WorldSprite(rt, "Card", logo, "", {-1.25f, -4.3f, 0}, {70, 0, 0})->AddComponent<rt::SpriteRenderer>();
+  WorldSprite(rt, "Card", logo, "", {-1.15f, -4.3f, 0}, {70, 0, 0})->AddComponent<rt::SpriteRenderer>();
 
   rt::Object* left = WorldSprite(rt, "BlossomLeft", group, "General/Blossom", {-2.1f, 5.0f, 1}, {60, 0, 0});
   left->AddComponent<decor::SelfRotate>();
