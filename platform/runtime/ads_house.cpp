@@ -116,9 +116,15 @@ class HouseBanner : public BannerView,
     Runtime& rt = c->runtime();
     Object* v = rt.CreateObject("Banner", c->EnsureRoot());
     v->AddComponent<RectTransform>();
-    auto* img = v->AddComponent<UIImage>();
+    auto* strip = v->AddComponent<UIImage>();
+    strip->color = {0.96f, 0.93f, 0.82f, 1};
+    strip->blocksInput = true;  // a tap on the promotion is not a tap on the game
+    // The slot's shape follows the screen, the creative keeps its own.
+    Object* pic = rt.CreateObject("Creative", v);
+    pic->AddComponent<RectTransform>()->Stretch();
+    auto* img = pic->AddComponent<UIImage>();
     img->sprite = rt.sprites().at(c->options().bannerCreative);
-    img->blocksInput = true;  // a tap on the promotion is not a tap on the game
+    img->preserveAspect = true;
     view_ = v;
     Relayout();
     Sync();
