@@ -5,3 +5,12 @@ add_test(NAME game.records COMMAND ${E2E}/game_records.sh ${ORCHARD} ${STORE} ${
 add_test(NAME game.repeatable COMMAND ${E2E}/repeatable.sh ${ORCHARD} ${CMAKE_CURRENT_BINARY_DIR}/repeat)
 add_test(NAME game.kill_while_writing COMMAND ${E2E}/kill_store.sh ${ORCHARD} ${STORE} ${CMAKE_CURRENT_BINARY_DIR}/kill)
 set_tests_properties(game.kill_while_writing PROPERTIES TIMEOUT 120)
+
+if(ORCHARD_WINDOW)
+  foreach(size 540x960 768x1024 1080x2340)
+    add_test(NAME window.tap_selects_tile_${size}
+             COMMAND ${E2E}/window_tap.sh ${ORCHARD} ${CMAKE_CURRENT_BINARY_DIR}/tap-${size} ${size})
+    # GL drivers keep what they allocate; memory errors still count.
+    set_tests_properties(window.tap_selects_tile_${size} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  endforeach()
+endif()
