@@ -14,13 +14,14 @@ void TextProc::Awake() {
 
 void TextProc::Start() { NewRecordCurrentTime = 0; }
 
+// These lines end in a line feed of their own, so each leaves a blank line after it.
 void TextProc::CreateNewRecord(const std::string&) {
-  core::Log("Create new record text!");
+  core::Log("Create new record text!\n");
   childNewRecordObj = runtime().Instantiate(NewRecordObj, NewRecordObjStartPosition, quatAng);
 }
 
 void TextProc::CreateGameOver(const std::string&) {
-  core::Log("Create game over!");
+  core::Log("Create game over!\n");
   childGemaOverObj = runtime().Instantiate(GemaOverObj, GemaOverObjStartPosition, quatAng);
 }
 
@@ -41,17 +42,17 @@ void TextProc::MoveNewRecord(float dt) {
   NewRecordCurrentTime += dt;
   const float t = NewRecordCurrentTime;
   if (t < 1.0f) {
-    core::Log("p1!");
+    core::Log("p1!\n");
     if (o->position().y > NewRecordObjEndPosition.y)
       o->Translate({0, NewRecordObjSpeed.y * dt, 0});
     else
       o->SetPosition(NewRecordObjEndPosition);
   } else if (t > 5.5f) {
-    core::Log("p3!");
+    core::Log("p3!\n");
     runtime().Destroy(o);
     childNewRecordObj.reset();
   } else if (t > 3.0f) {
-    core::Log("p2!");
+    core::Log("p2!\n");
     o->Translate({0, -NewRecordObjSpeed.y * dt, 0});
   }
 }

@@ -35,24 +35,24 @@ TEST_F(EndEffects, NewRecordTextComesToRestWaitsThenMovesBackAndGoes) {
   tp->NewRecordObjEndPosition = {0, 2, -8};
   Frames(1);
   tp->CreateNewRecord("up");
-  EXPECT_TRUE(log.Contains("Create new record text!"));
+  EXPECT_TRUE(log.Contains("Create new record text!\n"));
   rt::Object* text = tp->childNewRecordObj.get();
   ASSERT_NE(text, nullptr);
   Frames(6);
   EXPECT_NEAR(text->position().y, 4.0f, 1e-3);
-  EXPECT_TRUE(log.Contains("p1!"));
+  EXPECT_TRUE(log.Contains("p1!\n"));
   // Once at or below its end height it is put exactly there.
   Frames(24);
   EXPECT_EQ(text->position(), core::Vec3(0, 2, -8));
   Frames(130);  // t = 2.67: resting
   EXPECT_EQ(text->position(), core::Vec3(0, 2, -8));
-  EXPECT_FALSE(log.Contains("p2!"));
+  EXPECT_FALSE(log.Contains("p2!\n"));
   Frames(60);  // t = 3.67: moving against its speed, here upward
   EXPECT_NEAR(text->position().y, 2.0f + 10 * (3.67f - 3.0f), 0.2f);
-  EXPECT_TRUE(log.Contains("p2!"));
+  EXPECT_TRUE(log.Contains("p2!\n"));
   Frames(120);  // past 5.5
   EXPECT_FALSE(tp->childNewRecordObj);
-  EXPECT_TRUE(log.Contains("p3!"));
+  EXPECT_TRUE(log.Contains("p3!\n"));
 }
 
 TEST_F(EndEffects, NewRecordAtItsEndHeightIsPlacedAtOnceAndASecondOneGoesAtOnce) {
@@ -80,7 +80,7 @@ TEST_F(EndEffects, GameOverTextGlidesToRestAndStays) {
   tp->GemaOverObjEndPosition = {0, 0, -8};
   Frames(1);
   tp->CreateGameOver("");
-  EXPECT_TRUE(log.Contains("Create game over!"));
+  EXPECT_TRUE(log.Contains("Create game over!\n"));
   Frames(1);
   ASSERT_TRUE(tp->childGemaOverObj);
   EXPECT_EQ(tp->childGemaOverObj->position(), core::Vec3(0, 0, -8));
