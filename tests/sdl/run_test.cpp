@@ -45,7 +45,8 @@ class WindowRun : public ::testing::Test {
 };
 
 TEST_F(WindowRun, ScreenshotsAtTheirFramesAndStopsAtMaxFrames) {
-  const std::string a = "sdl_run_a.png", b = "sdl_run_b.png", c = "sdl_run_c.png";
+  const std::string a = sdltest::OutFile("run_a.png"), b = sdltest::OutFile("run_b.png"),
+                    c = sdltest::OutFile("run_c.png");
   for (const auto& f : {a, b, c}) std::filesystem::remove(f);
   sdlfe::WindowOptions opt;
   opt.maxFrames = 5;
@@ -63,7 +64,7 @@ TEST_F(WindowRun, ScreenshotsAtTheirFramesAndStopsAtMaxFrames) {
     SDL_FreeSurface(s);
   }
   EXPECT_FALSE(std::filesystem::exists(c));
-  EXPECT_TRUE(log.ContainsPrefix("Screenshot sdl_run_c.png not written"));
+  EXPECT_TRUE(log.ContainsPrefix("Screenshot " + c + " not written"));
 }
 
 TEST_F(WindowRun, ScriptedTapReachesTheGameBeforeItsFrame) {
@@ -208,9 +209,9 @@ TEST(WindowXvfb, SmokeTestsPassInARealWindow) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run not installed";
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   const std::string cmd = "xvfb-run -a -s '-screen 0 1200x2400x24 -noreset' env SDL_VIDEODRIVER=x11 ORCHARD_IN_XVFB=1 '" +
-                          self + "' --gtest_filter='Sizes/WindowSmoke.*:WindowRun.*' > sdl_xvfb.log 2>&1";
+                          self + "' --gtest_filter='Sizes/WindowSmoke.*:WindowRun.*' > " + sdltest::OutFile("xvfb.log") + " 2>&1";
   const int rc = std::system(cmd.c_str());
-  EXPECT_EQ(rc, 0) << "see sdl_xvfb.log";
+  EXPECT_EQ(rc, 0) << "see " << sdltest::OutFile("xvfb.log");
 }
 
 }  // namespace

@@ -1,12 +1,22 @@
 // The window tests' scene, built the way content builds the board and HUD.
 #include "tests/sdl/scene_fixture.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/runtime/camera.h"
 #include "platform/runtime/render.h"
 
 namespace sdltest {
+
+std::string OutFile(const std::string& name) {
+  const auto dir = std::filesystem::temp_directory_path() / ("orchard-sdl-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  return (dir / name).string();
+}
+
 namespace {
 std::shared_ptr<rt::Sprite> SolidSprite(core::Vec4 c, int n) {
   auto s = std::make_shared<rt::Sprite>();

@@ -7,6 +7,10 @@
 
 namespace sdltest {
 
+// Where a test writes a picture: a folder of this process's own, since the
+// same tests may run at once in a real window under Xvfb.
+std::string OutFile(const std::string& name);
+
 // Colours the checks look for.
 inline const core::Vec4 kClear{0.10f, 0.20f, 0.60f, 1};
 inline const core::Vec4 kTileBody{0.85f, 0.20f, 0.15f, 1};

@@ -44,7 +44,7 @@ TEST_P(WindowSmoke, DrawsTheSceneInItsColours) {
   const rt::Image img = fe.ReadPixels();
   ASSERT_EQ(img.width, w);
   ASSERT_EQ(img.height, h);
-  const std::string file = "sdl_smoke_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
+  const std::string file = sdltest::OutFile("smoke_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
   ASSERT_TRUE(sdlfe::SavePng(img, file, &err)) << err;
   EXPECT_EQ(rt.screenWidth(), w);
 
