@@ -79,7 +79,9 @@ bool ParseOptions(int argc, char** argv, AppOptions* o, std::string* error) {
         *v = val;
         return true;
       }
-      if (i + 1 >= argc) {
+      // A switch in the value's place means the value was left out; a value that
+      // really starts with "--" can still be given as --name=value.
+      if (i + 1 >= argc || std::string(argv[i + 1]).rfind("--", 0) == 0) {
         *error = "orchard: " + a + " needs a value (see --help)";
         return false;
       }
