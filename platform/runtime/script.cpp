@@ -1,15 +1,19 @@
 #include "platform/runtime/script.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace rt {
 namespace {
+// Only values a float holds: converting "nan", "inf" or 1e300 to float or long
+// is undefined.
 bool ParseNumber(const std::string& s, double* out) {
   if (s.empty()) return false;
   char* end = nullptr;
   *out = std::strtod(s.c_str(), &end);
-  return end && *end == '\0';
+  return end && *end == '\0' && std::isfinite(*out) && std::fabs(*out) <= std::numeric_limits<float>::max();
 }
 }  // namespace
 
@@ -30,7 +34,8 @@ bool ParseScript(const std::string& text, std::vector<ScriptAction>* out, std::s
       return false;
     };
     double frame;
-    if (!ParseNumber(w[0], &frame) || frame < 0 || frame != static_cast<long>(frame))
+    // Below 2^62 a long holds it.
+    if (!ParseNumber(w[0], &frame) || frame < 0 || frame >= 0x1p62 || frame != std::floor(frame))
       return fail("frame must be a whole number from 0, got '" + w[0] + "'");
     ScriptAction a;
     a.frame = static_cast<long>(frame);

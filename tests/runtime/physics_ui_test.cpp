@@ -142,6 +142,9 @@ TEST(Script, ParsesActionsAndReportsTheBadLine) {
   const struct { const char* text; const char* where; } bad[] = {
       {"1 tap 5\n", "line 1"}, {"ok tap 1 2\n", "line 1"}, {"1 tap 1 2\n2 jump\n", "line 2"},
       {"-1 escape\n", "line 1"}, {"3\n", "line 1"}, {"1.5 quit\n", "line 1"},
+      // Numbers no frame or pixel holds are refused, not converted.
+      {"1e300 quit\n", "line 1"}, {"nan quit\n", "line 1"}, {"inf escape\n", "line 1"},
+      {"1 tap 1e300 2\n", "line 1"}, {"1 tap 5 nan\n", "line 1"},
   };
   for (const auto& b : bad) {
     EXPECT_FALSE(rt::ParseScript(b.text, &acts, &err)) << b.text;
