@@ -20,6 +20,10 @@ inline constexpr int kMaxLayoutSpan = kGridSize - 2;
 inline constexpr int kTileSlots = 500;
 // The deal buffer's size bounds the tiles of one board.
 inline constexpr int kMaxTiles = 310;
+// Every bound check is against these, so they must be the shared arrays' sizes.
+static_assert(std::tuple_size_v<shared::Grid> == kGridSize &&
+              std::tuple_size_v<shared::Grid::value_type> == kGridSize);
+static_assert(std::tuple_size_v<decltype(shared::MenuScriptState::TabDefBuf)> == kMaxTiles);
 
 // Layout characters as stored in childCubeObjDef.
 inline constexpr int kDefTile = '.';
