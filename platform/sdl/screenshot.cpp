@@ -11,8 +11,8 @@
 namespace sdlfe {
 
 rt::Image ReadFrame(int w, int h) {
-  rt::Image img{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
   if (w <= 0 || h <= 0) return {};
+  rt::Image img{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
   GLint samples = 0;
   glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
   GLuint fbo = 0, rb = 0;
