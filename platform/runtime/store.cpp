@@ -3,7 +3,11 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -85,8 +89,9 @@ bool SqliteStore::Open() {
             Exec(db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, ival INTEGER, fval REAL)");
   sqlite3_stmt* check = nullptr;
   if (ok && sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK) {
-    ok = sqlite3_step(check) == SQLITE_ROW &&
-         std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    const bool row = sqlite3_step(check) == SQLITE_ROW;
+    const unsigned char* verdict = row ? sqlite3_column_text(check, 0) : nullptr;
+    ok = verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok";
   } else {
     ok = false;
   }
@@ -97,10 +102,15 @@ bool SqliteStore::Open() {
     while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
       const char* k = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
       if (!k) continue;
-      if (sqlite3_column_type(all, 1) != SQLITE_NULL)
-        values_[k] = static_cast<int>(sqlite3_column_int64(all, 1));
-      else if (sqlite3_column_type(all, 2) != SQLITE_NULL)
-        values_[k] = static_cast<float>(sqlite3_column_double(all, 2));
+      // An edited file may hold values our types cannot: clamp, never overflow.
+      if (sqlite3_column_type(all, 1) != SQLITE_NULL) {
+        const sqlite3_int64 v = sqlite3_column_int64(all, 1);
+        values_[k] = static_cast<int>(std::clamp<sqlite3_int64>(v, INT_MIN, INT_MAX));
+      } else if (sqlite3_column_type(all, 2) != SQLITE_NULL) {
+        const double v = sqlite3_column_double(all, 2);
+        values_[k] = std::isfinite(v) ? static_cast<float>(std::clamp(v, -FLT_MAX * 1.0, FLT_MAX * 1.0))
+                                      : static_cast<float>(v);
+      }
     }
     ok = rc == SQLITE_DONE;
   } else {

@@ -3,6 +3,10 @@
 
 #include <unistd.h>
 
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +68,26 @@ TEST_F(StoreDir, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
   s.SetInt("SelSound", 1);
   rt::SqliteStore again(path);
   EXPECT_EQ(again.GetInt("SelSound"), 1);
+}
+
+TEST_F(StoreDir, ValuesBeyondTheTypesAreClampedOnRead) {
+  {
+    rt::SqliteStore s(path);
+    s.SetInt("seed", 1);
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO kv VALUES('RecordCount0_0', 99999999999, NULL);"
+                         "INSERT INTO kv VALUES('RecordTime0_0', NULL, 1e300);"
+                         "INSERT INTO kv VALUES('RecordTime0_1', NULL, -1e300);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  rt::SqliteStore s(path);
+  EXPECT_EQ(s.GetInt("RecordCount0_0"), INT_MAX);
+  EXPECT_EQ(s.GetFloat("RecordTime0_0"), FLT_MAX);
+  EXPECT_EQ(s.GetFloat("RecordTime0_1"), -FLT_MAX);
 }
 
 TEST_F(StoreDir, UnwritablePlaceFallsBackToMemory) {
