@@ -6,6 +6,10 @@
 
 namespace art {
 
+// Pictures shown large on phone screens (the mole opening, logo, title, help) are
+// drawn at this many pixels per layout unit: their layout sizes below stay, their images are twice as big.
+inline constexpr float kSharp = 2;
+
 // ---- Tile faces (128 x 128) ----
 
 inline constexpr int kFacePictures = 40;  // pictures 0..39
@@ -35,24 +39,24 @@ struct TileColors {
 };
 TileColors TileBody();
 
-// ---- The board (128 x 128 unless noted) ----
+// ---- The board (128 x 128 unless noted; `scale` multiplies the pixels for pictures that show them large) ----
 
-rt::Image GroundFrame();       // dug-earth bed under a tile cell
+rt::Image GroundFrame(float scale = 1);  // dug-earth bed under a tile cell
 rt::Image GrassPatch();        // lawn of an open or obstacle cell
 rt::Image Mushroom();          // obstacle standing on a grass patch
-rt::Image SelArrow();          // bright frame marking the selected tile
+rt::Image SelArrow(float scale = 1);     // bright frame marking the selected tile
 rt::Image HintArrow();         // downward arrow that bobs over a hinted tile
-rt::Image Mound(int variant);  // 64 x 64 heap of dug earth; a path piece (variants 0..3)
+rt::Image Mound(int variant, float scale = 1);  // 64 x 64 heap of dug earth; a path piece (variants 0..3)
 rt::Image SelectBurst();       // 64 x 64 sparkle particle
 rt::Image Dust();              // 64 x 64 soft earth puff particle
 
-// ---- The opening: a mole pops up, looks around and ducks (256 x 256 body, 256 x 128 hole parts) ----
+// ---- The opening: a mole pops up, looks around and ducks (256 x 256 body, 256 x 128 hole parts, all at kSharp) ----
 
 enum class MolePose { Front, LookLeft, LookRight, Blink };
 rt::Image MoleBody(MolePose pose);
 rt::Image MoleHoleBack();   // dark hole, drawn behind the mole
 rt::Image MoleHoleFront();  // earth rim, drawn in front so the mole rises out of it
-// The whole opening picture (256 x 256): hole, the mole risen by `rise` (0 hidden, 1 fully up)
+// The whole opening picture (256 x 256 at kSharp): hole, the mole risen by `rise` (0 hidden, 1 fully up)
 // and cut at the hole's mouth, and the rim in front.
 rt::Image MoleScene(MolePose pose, float rise);
 
@@ -72,9 +76,9 @@ enum class PanelKind { Cleared, GameOver };
 // End panel with its header word; the scene writes the time and puts buttons on it.
 rt::Image Panel(PanelKind kind, int w, int h, rt::TextRasterizer* text, bool chinese = false);
 
-rt::Image Logo(bool chinese, rt::TextRasterizer* text);   // 512 x 256, mole and name
-rt::Image Title(bool chinese, rt::TextRasterizer* text);  // 1024 x 320, menu title
-rt::Image HelpPicture(bool chinese, rt::TextRasterizer* text);  // 768 x 1024, the rule in pictures and words
+rt::Image Logo(bool chinese, rt::TextRasterizer* text);   // 512 x 256 at kSharp, mole and name
+rt::Image Title(bool chinese, rt::TextRasterizer* text);  // 1024 x 320 at kSharp, menu title
+rt::Image HelpPicture(bool chinese, rt::TextRasterizer* text);  // 768 x 1024 at kSharp, the rule in pictures and words
 rt::Image GameOverText(bool chinese, rt::TextRasterizer* text);  // 512 x 128
 rt::Image NewRecordText(bool chinese, rt::TextRasterizer* text); // 512 x 128
 

@@ -19,8 +19,8 @@ void Crumbs(Canvas& c, pal::Scatter& rnd, Box area, int n, float rmin, float rma
 
 }  // namespace
 
-rt::Image GroundFrame() {
-  Canvas c(128, 128);
+rt::Image GroundFrame(float scale) {
+  Canvas c(128, 128, {}, scale);
   const Box bed{2, 2, 126, 126};
   c.FillRoundRect(bed, 24, Radial({64, 58}, 80, pal::kSoilDark, pal::kSoil));
   // A raised lip of loose earth around the bed.
@@ -89,8 +89,8 @@ rt::Image Mushroom() {
   return c.ToImage();
 }
 
-rt::Image SelArrow() {
-  Canvas c(128, 128);
+rt::Image SelArrow(float scale) {
+  Canvas c(128, 128, {}, scale);
   const Box frame{10, 10, 118, 118};
   // A wide soft glow and a thick band: at tile size on a phone the frame is only a few pixels.
   c.Fill([&](Vec2 p) { return std::fabs(sdf::RoundRect(p, frame, 18)) - 5; }, frame.Inset(-10),
@@ -118,8 +118,8 @@ rt::Image HintArrow() {
   return c.ToImage();
 }
 
-rt::Image Mound(int variant) {
-  Canvas c(64, 64);
+rt::Image Mound(int variant, float scale) {
+  Canvas c(64, 64, {}, scale);
   pal::Scatter rnd(100 + variant);
   c.FillEllipse({32, 46}, {27, 12}, Solid(WithAlpha(pal::kSoilDeep, 0.3f)));
   // A heap of a few lumps, the top one lightest where the sun falls.

@@ -133,8 +133,11 @@ std::vector<Vec2> StarPoints(Vec2 c, float outer, float inner, int tips, float t
   return pts;
 }
 
-Canvas::Canvas(int width, int height, Color fill)
-    : w_(std::max(width, 1)), h_(std::max(height, 1)), px_(static_cast<size_t>(w_) * h_ * 4) {
+Canvas::Canvas(int width, int height, Color fill, float scale)
+    : w_(std::max(static_cast<int>(std::lround(width * scale)), 1)),
+      h_(std::max(static_cast<int>(std::lround(height * scale)), 1)),
+      s_(scale > 0 ? scale : 1),
+      px_(static_cast<size_t>(w_) * h_ * 4) {
   for (size_t i = 0; i < px_.size(); i += 4) {
     px_[i] = fill.r * fill.a;
     px_[i + 1] = fill.g * fill.a;
@@ -150,15 +153,17 @@ void Canvas::Blend(int x, int y, const float* s, float cov) {
 }
 
 void Canvas::Fill(const Sdf& d, Box b, const Paint& paint, float soft) {
-  soft = std::max(soft, 0.05f);
-  const int x0 = std::max(0, static_cast<int>(std::floor(b.x0 - soft - 1)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(b.y0 - soft - 1)));
-  const int x1 = std::min(w_, static_cast<int>(std::ceil(b.x1 + soft + 1)));
-  const int y1 = std::min(h_, static_cast<int>(std::ceil(b.y1 + soft + 1)));
+  // Crisp edges stay one pixel wide when scaled up; soft ones scale with the drawing.
+  soft = soft > 0.5f ? soft * s_ : std::max(soft, 0.05f);
+  const float inv = 1 / s_;
+  const int x0 = std::max(0, static_cast<int>(std::floor(b.x0 * s_ - soft - 1)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(b.y0 * s_ - soft - 1)));
+  const int x1 = std::min(w_, static_cast<int>(std::ceil(b.x1 * s_ + soft + 1)));
+  const int y1 = std::min(h_, static_cast<int>(std::ceil(b.y1 * s_ + soft + 1)));
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
-      const Vec2 p{x + 0.5f, y + 0.5f};
-      const float cov = Clamp01(0.5f - d(p) / (2 * soft));
+      const Vec2 p{(x + 0.5f) * inv, (y + 0.5f) * inv};
+      const float cov = Clamp01(0.5f - d(p) * s_ / (2 * soft));
       if (cov <= 0) continue;
       const Color c = paint.At(p);
       const float s[4] = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
@@ -218,6 +223,7 @@ void Canvas::Shadow(const Sdf& d, Box bounds, Color color, float blur, Vec2 offs
 }
 
 std::vector<float> Canvas::Resample(const rt::Image& img, Box dst, int* ox, int* oy, int* rw, int* rh) const {
+  dst = {dst.x0 * s_, dst.y0 * s_, dst.x1 * s_, dst.y1 * s_};
   *ox = static_cast<int>(std::floor(dst.x0));
   *oy = static_cast<int>(std::floor(dst.y0));
   *rw = static_cast<int>(std::ceil(dst.x1)) - *ox;
@@ -264,7 +270,7 @@ void Canvas::Blit(const rt::Image& img, Box dst, float opacity, const Sdf* clip)
       if (ox + x < 0 || oy + y < 0 || ox + x >= w_ || oy + y >= h_) continue;
       const float* s = &src[(static_cast<size_t>(y) * rw + x) * 4];
       if (s[3] <= 0) continue;
-      const float k = clip ? Clamp01(0.5f - (*clip)(Vec2{ox + x + 0.5f, oy + y + 0.5f})) : 1.0f;
+      const float k = clip ? Clamp01(0.5f - (*clip)(Vec2{ox + x + 0.5f, oy + y + 0.5f} / s_) * s_) : 1.0f;
       if (k > 0) Blend(ox + x, oy + y, s, opacity * k);
     }
 }
@@ -281,7 +287,27 @@ void Canvas::BlitTinted(const rt::Image& img, Box dst, Color color) {
     }
 }
 
+void Canvas::BlitTinted(const rt::Image& img, Box dst, Color color, const std::vector<Vec2>& offsets) {
+  int ox, oy, rw, rh;
+  const std::vector<float> src = Resample(img, dst, &ox, &oy, &rw, &rh);
+  const float s[4] = {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
+  for (const Vec2 off : offsets) {
+    const int dx = static_cast<int>(std::lround(off.x * s_)), dy = static_cast<int>(std::lround(off.y * s_));
+    for (int y = 0; y < rh; ++y) {
+      const int py = oy + y + dy;
+      if (py < 0 || py >= h_) continue;
+      for (int x = 0; x < rw; ++x) {
+        const int px = ox + x + dx;
+        if (px < 0 || px >= w_) continue;
+        const float a = src[(static_cast<size_t>(y) * rw + x) * 4 + 3];
+        if (a > 0) Blend(px, py, s, a);
+      }
+    }
+  }
+}
+
 void Canvas::BlitShadow(const rt::Image& img, Box dst, Color color, float blur) {
+  blur *= s_;
   int ox, oy, rw, rh;
   const int pad = static_cast<int>(std::ceil(blur * 2));
   const std::vector<float> src = Resample(img, dst, &ox, &oy, &rw, &rh);

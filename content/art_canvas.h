@@ -61,12 +61,15 @@ std::vector<Vec2> StarPoints(Vec2 c, float outer, float inner, int tips, float t
 
 class Canvas {
  public:
-  Canvas(int width, int height, Color fill = {});
-  int width() const { return w_; }
-  int height() const { return h_; }
+  // Drawing coordinates run over width x height; the pixels are `scale` times
+  // as many each way, so a picture can be drawn sharper without changing its layout.
+  Canvas(int width, int height, Color fill = {}, float scale = 1);
+  int width() const { return w_; }   // pixels
+  int height() const { return h_; }  // pixels
+  float scale() const { return s_; }  // pixels per drawing unit
 
-  // Paints where d < 0; `soft` is the half-width of the edge ramp in pixels
-  // (0.5 for a crisp anti-aliased edge, more for glows and shadows).
+  // Paints where d < 0; `soft` is the half-width of the edge ramp in drawing units
+  // (0.5 or less: a crisp anti-aliased edge one pixel wide at any scale; more for glows and shadows).
   void Fill(const Sdf& d, Box bounds, const Paint& paint, float soft = 0.5f);
   void FillCircle(Vec2 c, float r, const Paint& p);
   void FillEllipse(Vec2 c, Vec2 radii, const Paint& p);
@@ -87,8 +90,10 @@ class Canvas {
   void BlitShadow(const rt::Image& img, Box dst, Color color, float blur);
   // Draws the image's alpha in one colour (for outlines of text).
   void BlitTinted(const rt::Image& img, Box dst, Color color);
+  // The same once per offset (rounded to whole pixels), resampling the image only once: outlines of big words.
+  void BlitTinted(const rt::Image& img, Box dst, Color color, const std::vector<Vec2>& offsets);
 
-  Color At(int x, int y) const;
+  Color At(int x, int y) const;  // pixel coordinates
   rt::Image ToImage() const;
 
  private:
@@ -96,6 +101,7 @@ class Canvas {
   // Source scaled to dst as premultiplied floats, covering whole pixels from (ox, oy).
   std::vector<float> Resample(const rt::Image& img, Box dst, int* ox, int* oy, int* rw, int* rh) const;
   int w_, h_;
+  float s_;
   std::vector<float> px_;  // premultiplied RGBA
 };
 

@@ -48,7 +48,7 @@ void TurnDiagram(Canvas& c, Box b, int turns) {
 
 rt::Image HelpPicture(bool chinese, rt::TextRasterizer* text) {
   chinese = ChineseDrawable(chinese, text);
-  Canvas c(768, 1024);
+  Canvas c(768, 1024, {}, kSharp);
   const Box sheet{8, 8, 760, 1016};
   c.FillRoundRect(sheet.Moved({0, 6}), 40, Solid(WithAlpha(pal::kSoilDeep, 0.3f)));
   c.FillRoundRect(sheet, 40, Linear({0, 8}, Tint(pal::kCream, 0.4f), {0, 1016}, pal::kCreamShade));
@@ -62,7 +62,7 @@ rt::Image HelpPicture(bool chinese, rt::TextRasterizer* text) {
 
   const Box grid{384 - kCols * kCell / 2, 136, 384 + kCols * kCell / 2, 136 + kRows * kCell};
   c.FillRoundRect(grid.Inset(-14), 28, Solid(pal::kGrass));
-  const rt::Image frame = GroundFrame(), mound = Mound(0), marker = SelArrow();
+  const rt::Image frame = GroundFrame(kSharp), mound = Mound(0, kSharp), marker = SelArrow(kSharp);
   for (int r = 0; r < kRows; ++r)
     for (int col = 0; col < kCols; ++col) c.Blit(frame, BoxAt(CellCenter(grid, col, r), {kCell - 4, kCell - 4}));
   // The mole's path: out of the left apple, along the empty row, down, and into the right apple.

@@ -87,11 +87,13 @@ void DrawImageWithLook(Canvas& c, const rt::Image& img, Box dst, const TextLook&
   // Outlines as copies of the glyphs on rings around them: the image is alpha only, so no distance field.
   auto ring = [&](Color col, float r) {
     const int steps = std::max(16, static_cast<int>(r * 1.5f));
+    std::vector<Vec2> offsets;
     for (float rr : {r, r * 0.5f})
       for (int i = 0; i < steps; ++i) {
         const float a = 6.2831853f * i / steps;
-        c.BlitTinted(img, dst.Moved({rr * std::cos(a), rr * std::sin(a)}), col);
+        offsets.push_back({rr * std::cos(a), rr * std::sin(a)});
       }
+    c.BlitTinted(img, dst, col, offsets);
   };
   const float inner = look.outline.a > 0 ? look.outlineWidth : 0;
   if (look.rim.a > 0 && look.rimWidth > 0) ring(look.rim, inner + look.rimWidth);
@@ -132,16 +134,19 @@ Box DrawText(Canvas& c, rt::TextRasterizer* text, const std::string& utf8, Vec2 
              const TextLook& look, const std::string& fallback) {
   if (CanRender(text, utf8)) {
     const rt::FontKind kind = HasCjk(utf8) ? rt::FontKind::CJK : rt::FontKind::Latin;
-    rt::Image img = text->Render(utf8, kind, static_cast<int>(std::lround(px)), ToVec4(look.fill), look.bold);
+    // Glyphs are rendered at the canvas's pixel size, so scaled pictures get sharp words.
+    const float s = c.scale();
+    rt::Image img = text->Render(utf8, kind, static_cast<int>(std::lround(px * s)), ToVec4(look.fill), look.bold);
     if (!img.empty()) {
-      float w = static_cast<float>(img.width), h = static_cast<float>(img.height);
+      float w = img.width / s, h = img.height / s;
       const float room = maxWidth - 2 * (look.outlineWidth + look.rimWidth);
       if (w > room && room > 0) {
         // Render again at the smaller size: fonts hint better than a downscale.
         const float k = room / w;
-        rt::Image small = text->Render(utf8, kind, std::max(6, static_cast<int>(px * k)), ToVec4(look.fill), look.bold);
+        rt::Image small =
+            text->Render(utf8, kind, std::max(6, static_cast<int>(px * k * s)), ToVec4(look.fill), look.bold);
         if (!small.empty()) img = std::move(small);
-        w = std::min<float>(room, static_cast<float>(img.width));
+        w = std::min<float>(room, img.width / s);
         h = img.height * w / img.width;
       }
       const Box dst = BoxAt(center, {w, h});

@@ -133,7 +133,7 @@ rt::Image Panel(PanelKind kind, int w, int h, rt::TextRasterizer* text, bool chi
 
 rt::Image Logo(bool chinese, rt::TextRasterizer* text) {
   chinese = ChineseDrawable(chinese, text);
-  Canvas c(512, 256);
+  Canvas c(512, 256, {}, kSharp);
   const Box badge{8, 8, 504, 248};
   c.FillRoundRect(badge.Moved({0, 6}), 60, Solid(WithAlpha(pal::kSoilDeep, 0.3f)));
   c.FillRoundRect(badge, 60, Linear({0, 8}, pal::kSkyLow, {0, 248}, pal::kGrassLight));
@@ -145,7 +145,7 @@ rt::Image Logo(bool chinese, rt::TextRasterizer* text) {
 
 rt::Image Title(bool chinese, rt::TextRasterizer* text) {
   chinese = ChineseDrawable(chinese, text);
-  Canvas c(1024, 320);
+  Canvas c(1024, 320, {}, kSharp);
   // Leaves and fruits either side of the name.
   for (const float side : {-1.0f, 1.0f}) {
     const Vec2 at{512 + side * 430, 170};

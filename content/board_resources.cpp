@@ -195,13 +195,13 @@ void RegisterBoardResources(rt::Runtime& rt) {
   rt.RegisterPrefab("General/GroundGress", [grass](rt::Runtime&, rt::Object& root) {
     AddSprite(root, grass, {kCellW + 0.004f, kCellD + 0.004f}, kGroundOrder);
   });
-  auto bed = Picture({kCellW, kCellD}, art::GroundFrame);
+  auto bed = Picture({kCellW, kCellD}, [] { return art::GroundFrame(); });
   rt.RegisterPrefab("General/GroundFrame", [bed](rt::Runtime&, rt::Object& root) {
     AddSprite(root, bed, {kCellW, kCellD}, kGroundOrder);
   });
   auto mushroom = Picture({0.3f, 0.3f}, art::Mushroom);
   rt.RegisterPrefab("General/Mushroom", [mushroom](rt::Runtime& r, rt::Object& root) { BuildMushroom(r, root, mushroom); });
-  auto frame = Picture({kTileW, kTileD}, art::SelArrow);
+  auto frame = Picture({kTileW, kTileD}, [] { return art::SelArrow(); });
   rt.RegisterPrefab("General/SelArrow",
                     [frame](rt::Runtime& r, rt::Object& root) { BuildSelectionMarker(r, root, frame); });
   auto arrow = Picture({0.22f, 0.22f}, art::HintArrow);

@@ -104,10 +104,11 @@ rt::Image Blossom(int size) {
 
 rt::Image HelpSheet(bool chinese, rt::TextRasterizer* text) {
   rt::Image sheet = art::HelpPicture(chinese, text);
-  Canvas c(sheet.width, sheet.height);
-  c.Blit(sheet, {0, 0, static_cast<float>(sheet.width), static_cast<float>(sheet.height)});
+  const float w = sheet.width / art::kSharp, h = sheet.height / art::kSharp;
+  Canvas c(static_cast<int>(w), static_cast<int>(h), {}, art::kSharp);
+  c.Blit(sheet, {0, 0, w, h});
   // A tap anywhere closes the help; the mark says so.
-  const art::Vec2 at{sheet.width - 62.0f, 62};
+  const art::Vec2 at{w - 62.0f, 62};
   c.FillCircle(at + art::Vec2{0, 3}, 32, Solid(WithAlpha(pal::kSoilDeep, 0.3f)));
   c.FillCircle(at, 30, Solid(pal::kRed));
   c.Ring(at, 30, 4, Solid(pal::kWhite));

@@ -82,6 +82,23 @@ TEST(Canvas, ClippedBlitStaysInsideTheClip) {
   EXPECT_EQ(c.At(16, 28).a, 0.0f);
 }
 
+TEST(Canvas, ScaledCanvasKeepsTheLayoutWithMorePixels) {
+  Canvas plain(32, 32), sharp(32, 32, {}, 2);
+  for (Canvas* c : {&plain, &sharp}) c->FillCircle({16, 16}, 8, Solid(Rgb(0xFFFFFF)));
+  const rt::Image a = plain.ToImage(), b = sharp.ToImage();
+  ASSERT_EQ(b.width, 64);
+  ASSERT_EQ(b.height, 64);
+  // The same share of the picture is covered, and the edge ramp is still one pixel wide.
+  EXPECT_NEAR(OpaqueShare(a), OpaqueShare(b), 0.01f);
+  EXPECT_EQ(AlphaAt(b, 32, 32), 255);
+  EXPECT_EQ(AlphaAt(b, 32, 32 - 17), 0);
+  EXPECT_EQ(AlphaAt(b, 32, 32 - 15), 255);
+  // A blit in layout units lands on the same part of the picture.
+  Canvas blit(32, 32, {}, 2);
+  blit.Blit(a, {0, 0, 32, 32});
+  EXPECT_NEAR(OpaqueShare(blit.ToImage()), OpaqueShare(a), 0.01f);
+}
+
 TEST(CanvasText, StrokeFontDrawsEveryLetterItKnows) {
   for (const char* s : {"ORCHARD", "0123456789", "GAME OVER!", "NEW RECORD?"}) {
     Canvas c(400, 80);

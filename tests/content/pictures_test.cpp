@@ -19,6 +19,9 @@ struct PictureCase {
 
 class Pictures : public ::testing::TestWithParam<PictureCase> {};
 
+// Pixel size of a layout length in the pictures drawn sharper for large screens.
+constexpr int Sharp(int n) { return static_cast<int>(n * kSharp); }
+
 TEST_P(Pictures, HaveTheirSizeAndContentWithAndWithoutFonts) {
   testing_art::BlockText fonts;
   for (rt::TextRasterizer* text : {static_cast<rt::TextRasterizer*>(nullptr), static_cast<rt::TextRasterizer*>(&fonts)}) {
@@ -40,19 +43,19 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"mound", [](auto*) { return Mound(2); }, 64, 64, 0.3f},
         PictureCase{"select_burst", [](auto*) { return SelectBurst(); }, 64, 64, 0.1f},
         PictureCase{"dust", [](auto*) { return Dust(); }, 64, 64, 0.05f},
-        PictureCase{"mole_body", [](auto*) { return MoleBody(MolePose::LookLeft); }, 256, 256, 0.3f},
-        PictureCase{"mole_hole_back", [](auto*) { return MoleHoleBack(); }, 256, 128, 0.3f},
-        PictureCase{"mole_hole_front", [](auto*) { return MoleHoleFront(); }, 256, 128, 0.1f},
-        PictureCase{"mole_scene", [](auto*) { return MoleScene(MolePose::Blink, 0.7f); }, 256, 256, 0.3f},
+        PictureCase{"mole_body", [](auto*) { return MoleBody(MolePose::LookLeft); }, Sharp(256), Sharp(256), 0.3f},
+        PictureCase{"mole_hole_back", [](auto*) { return MoleHoleBack(); }, Sharp(256), Sharp(128), 0.3f},
+        PictureCase{"mole_hole_front", [](auto*) { return MoleHoleFront(); }, Sharp(256), Sharp(128), 0.1f},
+        PictureCase{"mole_scene", [](auto*) { return MoleScene(MolePose::Blink, 0.7f); }, Sharp(256), Sharp(256), 0.3f},
         PictureCase{"play_background", [](auto*) { return PlayBackground(180, 320); }, 180, 320, 1.0f},
         PictureCase{"style_1", [](auto*) { return StylePreview(1); }, 256, 256, 0.9f},
         PictureCase{"button_wide", [](auto* t) { return Button(ButtonKind::PlayHard, 384, 128, t, "Hard"); }, 384, 128, 0.8f},
         PictureCase{"top_bar", [](auto*) { return TopBar(512, 96); }, 512, 96, 0.8f},
         PictureCase{"panel_cleared", [](auto* t) { return Panel(PanelKind::Cleared, 320, 360, t); }, 320, 360, 0.7f},
         PictureCase{"panel_over_zh", [](auto* t) { return Panel(PanelKind::GameOver, 320, 360, t, true); }, 320, 360, 0.7f},
-        PictureCase{"logo_zh", [](auto* t) { return Logo(true, t); }, 512, 256, 0.85f},
-        PictureCase{"title", [](auto* t) { return Title(false, t); }, 1024, 320, 0.15f},
-        PictureCase{"help_zh", [](auto* t) { return HelpPicture(true, t); }, 768, 1024, 0.95f},
+        PictureCase{"logo_zh", [](auto* t) { return Logo(true, t); }, Sharp(512), Sharp(256), 0.85f},
+        PictureCase{"title", [](auto* t) { return Title(false, t); }, Sharp(1024), Sharp(320), 0.15f},
+        PictureCase{"help_zh", [](auto* t) { return HelpPicture(true, t); }, Sharp(768), Sharp(1024), 0.95f},
         PictureCase{"game_over_text", [](auto* t) { return GameOverText(false, t); }, 512, 128, 0.1f},
         PictureCase{"new_record_zh", [](auto* t) { return NewRecordText(true, t); }, 512, 128, 0.1f},
         PictureCase{"ad_banner", [](auto* t) { return AdCreative(AdFormat::Banner, 1, t); }, 640, 100, 1.0f},
@@ -69,16 +72,33 @@ TEST(SelArrow, LeavesTheFruitUnderItVisible) {
 
 TEST(MoleScene, TheMoleRisesOutOfTheHole) {
   // Above the hole there is only sky at rise 0, and the mole's head at rise 1.
-  EXPECT_EQ(AlphaAt(MoleScene(MolePose::Front, 0), 128, 100), 0);
-  EXPECT_EQ(AlphaAt(MoleScene(MolePose::Front, 1), 128, 100), 255);
+  EXPECT_EQ(AlphaAt(MoleScene(MolePose::Front, 0), Sharp(128), Sharp(100)), 0);
+  EXPECT_EQ(AlphaAt(MoleScene(MolePose::Front, 1), Sharp(128), Sharp(100)), 255);
   // Nothing of the body hangs below the rim.
-  EXPECT_EQ(AlphaAt(MoleScene(MolePose::Front, 1), 128, 252), 0);
+  EXPECT_EQ(AlphaAt(MoleScene(MolePose::Front, 1), Sharp(128), Sharp(252)), 0);
 }
 
 TEST(MoleBody, PosesDiffer) {
   const MolePose poses[] = {MolePose::Front, MolePose::LookLeft, MolePose::LookRight, MolePose::Blink};
   for (int a = 0; a < 4; ++a)
     for (int b = a + 1; b < 4; ++b) EXPECT_NE(MoleBody(poses[a]).rgba, MoleBody(poses[b]).rgba) << a << " " << b;
+}
+
+// Mean x of the opaque pixels in the picture's top half: where the head is.
+float HeadX(const rt::Image& img) {
+  double sum = 0, n = 0;
+  for (int y = 0; y < img.height / 2; ++y)
+    for (int x = 0; x < img.width; ++x)
+      if (AlphaAt(img, x, y) > 128) sum += x, n += 1;
+  return n > 0 ? static_cast<float>(sum / n / img.width) : 0.5f;
+}
+
+TEST(MoleBody, LooksAroundWithItsWholeHead) {
+  // Shifting the face alone does not read at phone size: the head itself goes to the side it looks.
+  const float front = HeadX(MoleBody(MolePose::Front));
+  EXPECT_NEAR(front, 0.5f, 0.02f);
+  EXPECT_LT(HeadX(MoleBody(MolePose::LookLeft)), front - 0.04f);
+  EXPECT_GT(HeadX(MoleBody(MolePose::LookRight)), front + 0.04f);
 }
 
 TEST(Button, EveryKindHasItsOwnLook) {

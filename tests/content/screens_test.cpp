@@ -1,6 +1,7 @@
 // Screen pictures: the top bar's slots under the HUD cells, the backdrop's sky and lawn, the help sheet's close mark.
 #include <gtest/gtest.h>
 
+#include "content/art.h"
 #include "content/art_canvas.h"
 #include "content/art_measure.h"
 #include "content/art_scenery.h"
@@ -51,10 +52,11 @@ TEST(HelpSheet, KeepsThePictureSizeAndMarksItsCornerForClosing) {
   for (rt::TextRasterizer* text : {static_cast<rt::TextRasterizer*>(nullptr), static_cast<rt::TextRasterizer*>(&fonts)})
     for (const bool zh : {false, true}) {
       const rt::Image img = HelpSheet(zh, text);
-      EXPECT_EQ(img.width, 768);
-      EXPECT_EQ(img.height, 1024);
+      const auto px = [](float n) { return static_cast<int>(n * art::kSharp); };
+      EXPECT_EQ(img.width, px(768));
+      EXPECT_EQ(img.height, px(1024));
       // The close mark: a red disc with a white cross through its centre.
-      const art::Color ring = Pixel(img, 768 - 62 + 20, 62), cross = Pixel(img, 768 - 62, 62);
+      const art::Color ring = Pixel(img, px(768 - 62 + 20), px(62)), cross = Pixel(img, px(768 - 62), px(62));
       EXPECT_GT(ring.r, ring.g + 0.3f);
       EXPECT_GT(Luma(cross), 0.9f);
     }
