@@ -86,6 +86,8 @@ rt::Image NewRecordText(bool chinese, rt::TextRasterizer* text); // 512 x 128
 enum class AdFormat { Banner, FullScreen };
 inline constexpr int kAdCreatives = 3;
 rt::Image AdCreative(AdFormat format, int n, rt::TextRasterizer* text);
+// The promotions' close button (128 x 128 at kSharp): an apple-red disc with a leaf and a white cross.
+rt::Image CloseButton();
 
 // Bonus cards (256 x 384): kinds 0..5 are worth 1, 2, 3, 4, 10 and 20.
 inline constexpr int kBonusKinds = 6;

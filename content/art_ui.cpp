@@ -159,6 +159,25 @@ rt::Image Title(bool chinese, rt::TextRasterizer* text) {
   return c.ToImage();
 }
 
+rt::Image CloseButton() {
+  Canvas c(128, 128, {}, kSharp);
+  const Vec2 mid{64, 68};
+  c.FillCircle(mid + Vec2{0, 4}, 50, Solid(WithAlpha(pal::kSoilDeep, 0.35f)));
+  // A leaf on a stem makes it an apple of the garden rather than a system button.
+  c.Line(mid - Vec2{0, 44}, mid - Vec2{-4, 60}, 6, Solid(pal::kWoodDark));
+  c.Fill([mid](Vec2 p) { return sdf::Ellipse(p, mid + Vec2{20, -56}, {17, 8}); }, BoxAt(mid + Vec2{20, -56}, {40, 20}),
+         Linear(mid + Vec2{4, -56}, pal::kGrassLight, mid + Vec2{36, -56}, pal::kLeaf));
+  c.FillCircle(mid, 48, Solid(pal::kWhite));
+  c.FillCircle(mid, 41, Radial(mid - Vec2{14, 16}, 64, Tint(pal::kRed, 0.25f), Tint(pal::kRed, -0.25f)));
+  c.FillEllipse(mid - Vec2{16, 20}, {12, 7}, Solid(WithAlpha(pal::kWhite, 0.35f)));
+  const Paint ink = Solid(pal::kWhite);
+  c.Line(mid - Vec2{16, 16}, mid + Vec2{16, 16}, 12, Solid(WithAlpha(Tint(pal::kRed, -0.5f), 0.5f)));
+  c.Line(mid + Vec2{-16, 16}, mid + Vec2{16, -16}, 12, Solid(WithAlpha(Tint(pal::kRed, -0.5f), 0.5f)));
+  c.Line(mid - Vec2{16, 18}, mid + Vec2{16, 14}, 11, ink);
+  c.Line(mid + Vec2{-16, 14}, mid + Vec2{16, -18}, 11, ink);
+  return c.ToImage();
+}
+
 rt::Image GameOverText(bool chinese, rt::TextRasterizer* text) {
   chinese = ChineseDrawable(chinese, text);
   Canvas c(512, 128);

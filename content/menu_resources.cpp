@@ -74,6 +74,7 @@ void RegisterHouseAds(rt::Runtime& rt) {
   rt.RegisterSprite("Ads/HouseRewarded", ArtSprite([](rt::TextRasterizer* t) {
                       return art::AdCreative(art::AdFormat::FullScreen, 2, t);
                     }));
+  rt.RegisterSprite("Ads/Close", ArtSprite([](rt::TextRasterizer*) { return art::CloseButton(); }));
 }
 
 }  // namespace

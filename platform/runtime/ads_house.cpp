@@ -399,9 +399,16 @@ Object* HouseAdsClient::OpenOverlay(const std::string& name, const std::string& 
   Object* close = rt_.CreateObject("Close", o);
   close->AddComponent<RectTransform>()->Place({1, 0}, {-40, 50}, {130, 130}, {1, 0});
   auto* disc = close->AddComponent<UIImage>();
+  close->AddComponent<UIButton>()->onClick = std::move(onClose);
+  // The game's own close picture when it has one; a plain disc with an X otherwise.
+  auto art = rt_.sprites().find("Ads/Close");
+  if (art != rt_.sprites().end() && art->second) {
+    disc->sprite = art->second;
+    disc->preserveAspect = true;
+    return o;
+  }
   disc->color = {1, 1, 1, 0.92f};
   disc->cornerRadius = 65;
-  close->AddComponent<UIButton>()->onClick = std::move(onClose);
   Object* label = rt_.CreateObject("Label", close);
   label->AddComponent<RectTransform>()->Stretch();
   auto* x = label->AddComponent<UIText>();

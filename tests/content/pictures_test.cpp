@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"new_record_zh", [](auto* t) { return NewRecordText(true, t); }, 512, 128, 0.1f},
         PictureCase{"ad_banner", [](auto* t) { return AdCreative(AdFormat::Banner, 1, t); }, 640, 100, 1.0f},
         PictureCase{"ad_full", [](auto* t) { return AdCreative(AdFormat::FullScreen, 2, t); }, 576, 1024, 1.0f},
+        PictureCase{"close_button", [](auto*) { return CloseButton(); }, Sharp(128), Sharp(128), 0.4f},
         PictureCase{"bonus_card", [](auto* t) { return BonusCard(5, t); }, 256, 384, 0.85f},
         PictureCase{"bonus_back", [](auto*) { return BonusCardBack(); }, 256, 384, 0.85f}),
     [](const auto& info) { return std::string(info.param.name); });
