@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/art.h"
+#include "content/art_measure.h"
 #include "content/art_palette.h"
 #include "content/art_text.h"
 
@@ -100,6 +101,31 @@ Sdf FallbackShape(int shape, Vec2 c, float r) {
   }
 }
 
+// The tangerine's emoji is a round orange fruit with a leaf, like the apple's, and
+// in greyscale the two merge: pale pores over its peel set it apart in shape and tone.
+void PeelPores(Canvas& c, const rt::Image& fruit) {
+  const Vec2 body{60, 72};
+  auto inside = [&fruit, body](Vec2 p) {
+    const float a = AlphaAt(fruit, static_cast<int>(p.x), static_cast<int>(p.y)) / 255.0f;
+    return std::max(0.5f - a, sdf::Circle(p, body, 40));
+  };
+  const Box area = BoxAt(body, {84, 84});
+  c.Fill(
+      [inside](Vec2 p) {
+        // A staggered grid, each pore nudged and sized by its cell, so the peel looks grown, not printed.
+        constexpr float kStep = 6.5f;
+        const int row = static_cast<int>(std::floor(p.y / kStep));
+        const float x = p.x + (row % 2 ? kStep / 2 : 0.0f);
+        const int col = static_cast<int>(std::floor(x / kStep));
+        const uint32_t h = (static_cast<uint32_t>(row) * 73856093u) ^ (static_cast<uint32_t>(col) * 19349663u);
+        const float jx = ((h & 255) / 255.0f - 0.5f) * 2.4f, jy = (((h >> 8) & 255) / 255.0f - 0.5f) * 2.4f;
+        const float r = 0.9f + ((h >> 16) & 255) / 255.0f * 0.7f;
+        const Vec2 cell{(col + 0.5f) * kStep + jx, (row + 0.5f) * kStep + jy};
+        return std::max(glm::length(Vec2{x, p.y} - cell) - r, inside(p));
+      },
+      area, Solid(WithAlpha(Rgb(0xFFF1C8), 0.8f)));
+}
+
 }  // namespace
 
 FaceFruit FaceFruitOf(int picture) { return kFruits[Wrap(picture)]; }
@@ -159,6 +185,11 @@ rt::Image FruitFace(int picture, rt::TextRasterizer* text) {
   const Box dst = BoxAt({64, 63}, size);
   c.BlitShadow(glyph, dst.Moved({1.5f, 3.5f}), WithAlpha(pal::kSoilDark, 0.35f), 3);
   c.Blit(glyph, dst);
+  if (f.codepoint == 0x1F34A) {
+    Canvas alone(kFaceSize, kFaceSize);
+    alone.Blit(glyph, dst);
+    PeelPores(c, alone.ToImage());
+  }
   return c.ToImage();
 }
 

@@ -69,6 +69,13 @@ TEST(FruitFace, DrawsTheFallbackWhenTheGlyphOrItsPictureIsMissing) {
   EXPECT_EQ(FruitFace(7, nullptr).rgba, FallbackFace(7).rgba);
 }
 
+TEST(FruitFace, TheTangerinesPeelSetsItApartFromTheAppleInGreyscale) {
+  // The fake font draws the same block for every emoji, so only the peel's own marks can tell them apart.
+  testing_art::BlockText fonts;
+  const rt::Image apple = Greyscale(FruitFace(0, &fonts)), tangerine = Greyscale(FruitFace(2, &fonts));
+  EXPECT_GT(GreyDistance(apple, tangerine), 0.01f);
+}
+
 TEST(FallbackFace, TheShownFacesDifferInGreyscale) {
   std::vector<rt::Image> faces;
   for (int i = 0; i < kShownFaces; ++i) faces.push_back(Greyscale(FallbackFace(i)));
