@@ -59,12 +59,8 @@ void Runtime::LoadScene(const std::string& name) {
 }
 
 void Runtime::LoadSceneNow(const std::string& name) {
-  if (!HasScene(name)) {
-    core::Log("Scene not found: " + name);
-    return;
-  }
-  pendingScene_ = name;
-  ApplySceneLoad();
+  LoadScene(name);
+  if (pendingScene_ == name) ApplySceneLoad();
 }
 
 void Runtime::ApplySceneLoad() {
