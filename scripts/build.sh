@@ -4,6 +4,9 @@ set -euo pipefail
 dir=$1; shift
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ ! -f "$root/$dir/build.ninja" ]; then
-  cmake -S "$root" -B "$root/$dir" -G Ninja "$@" >/dev/null
+  launcher=()
+  # Rebuilds of a second checkout or a clean clone reuse earlier objects when ccache is there.
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  cmake -S "$root" -B "$root/$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
 fi
 ninja -C "$root/$dir" --quiet
