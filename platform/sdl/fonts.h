@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/gl/glyphs.h"
 #include "platform/runtime/assets.h"
 #include "platform/runtime/ui.h"
 
@@ -18,21 +19,10 @@ struct FontFamilies {
   std::string emoji = "Noto Color Emoji";
 };
 
-// How a UI text is drawn.
-struct TextStyle {
-  rt::FontKind font = rt::FontKind::Latin;
-  int pixelHeight = 32;
-  core::Vec4 color{1, 1, 1, 1};
-  bool bold = false;
-  core::Vec4 outline{0, 0, 0, 0};  // alpha 0: none
-  int wrapWidth = 0;               // pixels; 0: break at newlines only
-  rt::TextAlign align = rt::TextAlign::Center;
-};
-
 // Resizes with an area filter weighted by alpha, so edges do not darken.
 rt::Image ScaleImage(const rt::Image& src, int width, int height);
 
-class Fonts : public rt::TextRasterizer {
+class Fonts : public GlyphSource {
  public:
   // A family that is missing gets one log line and the Latin font (or any
   // font fontconfig offers) in its place; with no font at all texts draw nothing.
@@ -48,7 +38,7 @@ class Fonts : public rt::TextRasterizer {
 
   // UI text at its own size; colour emoji come at the font's fixed size and
   // *drawScale tells how much to shrink them on the GPU.
-  rt::Image RenderStyled(const std::string& utf8, const TextStyle& style, float* drawScale = nullptr);
+  rt::Image RenderStyled(const std::string& utf8, const TextStyle& style, float* drawScale = nullptr) override;
   // Whether the kind has a font file of its own (not a fallback).
   bool HasOwnFont(rt::FontKind font) const { return files_[Index(font)].own; }
   // Texts rasterized so far (the UI cache keeps this low).

@@ -1,7 +1,7 @@
 // Window and context creation, event pumping and the per-frame work of the window front end.
 #include "platform/sdl/frontend.h"
 
-#include "platform/sdl/gl.h"
+#include "platform/gl/gl.h"
 
 #include <SDL.h>
 

@@ -7,7 +7,7 @@
 #include "platform/runtime/script.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/input.h"
-#include "platform/sdl/renderer.h"
+#include "platform/gl/renderer.h"
 #include "platform/sdl/sound.h"
 #include "platform/sdl/window.h"
 

@@ -1,7 +1,7 @@
 // Frame read-back (GL rows run bottom-up) and PNG output through SDL_image.
 #include "platform/sdl/screenshot.h"
 
-#include "platform/sdl/gl.h"
+#include "platform/gl/gl.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -8,9 +8,9 @@
 #include <tuple>
 
 #include "platform/sdl/input.h"
-#include "platform/sdl/meshes.h"
-#include "platform/sdl/particles.h"
-#include "platform/sdl/renderer.h"
+#include "platform/gl/meshes.h"
+#include "platform/gl/particles.h"
+#include "platform/gl/renderer.h"
 
 namespace {
 using rt::MeshKind;

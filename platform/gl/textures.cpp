@@ -1,5 +1,5 @@
 // Atlas pages with padded, edge-extruded pictures, and single textures.
-#include "platform/sdl/textures.h"
+#include "platform/gl/textures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,11 +8,11 @@
 #include "platform/runtime/render.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/ui.h"
-#include "platform/sdl/batch.h"
-#include "platform/sdl/fonts.h"
-#include "platform/sdl/gl.h"
-#include "platform/sdl/text_cache.h"
-#include "platform/sdl/textures.h"
+#include "platform/gl/batch.h"
+#include "platform/gl/gl.h"
+#include "platform/gl/glyphs.h"
+#include "platform/gl/text_cache.h"
+#include "platform/gl/textures.h"
 
 namespace sdlfe {
 
@@ -28,7 +28,7 @@ int SortingLayerRank(const std::string& layer);
 
 class Renderer {
  public:
-  explicit Renderer(Fonts& fonts) : fonts_(fonts), text_(fonts) {}
+  explicit Renderer(GlyphSource& fonts) : fonts_(fonts), text_(fonts) {}
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -75,7 +75,7 @@ class Renderer {
   void EmitText(const rt::UIText& t, const rt::Rect& r, float scale);
   void RoundedRect(const rt::Rect& r, float radius, const core::Vec4& color);
 
-  Fonts& fonts_;
+  GlyphSource& fonts_;
   TextureStore textures_;
   TextCache text_;
   QuadBatch world_, ui_;

@@ -1,5 +1,5 @@
 // Deterministic particle bursts: each particle's birth and direction hash from the seed.
-#include "platform/sdl/particles.h"
+#include "platform/gl/particles.h"
 
 #include <cmath>
 #include <cstdint>

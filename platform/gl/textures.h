@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/runtime/assets.h"
-#include "platform/sdl/gl.h"
+#include "platform/gl/gl.h"
 
 namespace sdlfe {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <tuple>
 
-#include "platform/sdl/fonts.h"
-#include "platform/sdl/gl.h"
+#include "platform/gl/gl.h"
+#include "platform/gl/glyphs.h"
 
 namespace sdlfe {
 
@@ -17,7 +17,7 @@ struct TextTexture {
 
 class TextCache {
  public:
-  explicit TextCache(Fonts& fonts) : fonts_(fonts) {}
+  explicit TextCache(GlyphSource& fonts) : fonts_(fonts) {}
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -34,7 +34,7 @@ class TextCache {
     TextTexture t;
     long lastUsed = 0;
   };
-  Fonts& fonts_;
+  GlyphSource& fonts_;
   std::map<Key, Entry> entries_;
 };
 

@@ -1,9 +1,9 @@
 // Text texture cache keyed by text and style, with eviction of texts no longer shown.
-#include "platform/sdl/text_cache.h"
+#include "platform/gl/text_cache.h"
 
 #include <algorithm>
 
-#include "platform/sdl/textures.h"
+#include "platform/gl/textures.h"
 
 namespace sdlfe {
 namespace {

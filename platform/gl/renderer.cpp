@@ -1,5 +1,5 @@
 // Frame orchestration and the instanced, lit mesh pass.
-#include "platform/sdl/renderer.h"
+#include "platform/gl/renderer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/runtime/camera.h"
-#include "platform/sdl/meshes.h"
+#include "platform/gl/meshes.h"
 
 namespace sdlfe {
 namespace {

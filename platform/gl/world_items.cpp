@@ -1,10 +1,10 @@
 // Sprites, line ribbons and particle billboards for the sorted world batch.
-#include "platform/sdl/renderer.h"
+#include "platform/gl/renderer.h"
 
 #include <cmath>
 
 #include "platform/runtime/camera.h"
-#include "platform/sdl/particles.h"
+#include "platform/gl/particles.h"
 
 namespace sdlfe {
 

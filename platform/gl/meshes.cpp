@@ -1,5 +1,5 @@
 // Box, bevelled tile body, quad, sphere and cylinder geometry.
-#include "platform/sdl/meshes.h"
+#include "platform/gl/meshes.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // Shader compilation shared by the world and UI passes.
-#include "platform/sdl/gl.h"
+#include "platform/gl/gl.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/sdl/gl.h"
+#include "platform/gl/gl.h"
 
 namespace sdlfe {
 

@@ -1,5 +1,5 @@
 // Screen-space UI: canvases in sort order, each drawn in hierarchy order over the world.
-#include "platform/sdl/renderer.h"
+#include "platform/gl/renderer.h"
 
 #include <algorithm>
 #include <cmath>

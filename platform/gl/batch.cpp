@@ -1,5 +1,5 @@
 // The unlit quad batch behind sprites, lines, particles and the UI.
-#include "platform/sdl/batch.h"
+#include "platform/gl/batch.h"
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>

@@ -1,0 +1,28 @@
+// What the GL renderer asks of a front end's text: styled UI labels and sprite glyphs.
+#pragma once
+#include <string>
+
+#include "platform/runtime/assets.h"
+#include "platform/runtime/ui.h"
+
+namespace sdlfe {
+
+// How a UI text is drawn.
+struct TextStyle {
+  rt::FontKind font = rt::FontKind::Latin;
+  int pixelHeight = 32;
+  core::Vec4 color{1, 1, 1, 1};
+  bool bold = false;
+  core::Vec4 outline{0, 0, 0, 0};  // alpha 0: none
+  int wrapWidth = 0;               // pixels; 0: break at newlines only
+  rt::TextAlign align = rt::TextAlign::Center;
+};
+
+class GlyphSource : public rt::TextRasterizer {
+ public:
+  // UI text at its own size; a source whose pictures come larger than asked
+  // (colour emoji) sets *drawScale to shrink them on the GPU.
+  virtual rt::Image RenderStyled(const std::string& utf8, const TextStyle& style, float* drawScale = nullptr) = 0;
+};
+
+}  // namespace sdlfe
