@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "app/wiring.h"
+#include "platform/core/cli.h"
 #include "content/content.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (opt.version) {
-    std::puts("orchard 1.0.0");
+    std::printf("orchard %s\n", core::Version());
     return 0;
   }
   std::vector<rt::ScriptAction> script;

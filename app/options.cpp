@@ -1,5 +1,9 @@
 #include "app/options.h"
 
+#include <memory>
+
+#include "platform/core/cli.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -38,127 +42,172 @@ bool ValidBoard(const std::string& b) {
   return b.size() > 2 && b.compare(0, 2, "R-") == 0 && ToLong(b.substr(2), &n) && n >= 1 && n <= 16 &&
          b.substr(2) == std::to_string(n);
 }
+[[noreturn]] void Bad(const std::string& name, const std::string& v, const std::string& what) {
+  throw core::BadValue("bad value '" + v + "' for " + name + ": " + what);
+}
+
+const char* const kFooter = R"(Files:
+  Records and the sound setting are kept in $XDG_DATA_HOME/orchard/orchard.db
+  (~/.local/share/orchard/orchard.db when XDG_DATA_HOME is unset), or in
+  DIR/orchard.db with --data-dir DIR. Promotion settings are read from ads.conf
+  in the data folder.
+
+Environment:
+  LC_ALL, LC_MESSAGES, LANG  the language of the pictures, unless --lang
+  XDG_DATA_HOME    where the data folder is
+  ORCHARD_ADS_APPID, ORCHARD_AD_BANNER_ID, ORCHARD_AD_INTER_ID,
+  ORCHARD_AD_MIDBANNER_ID, ORCHARD_AD_REWARD_ID, ORCHARD_ADS_LOAD_DELAY
+                   promotion settings; they win over ads.conf
+  SDL_VIDEODRIVER, SDL_AUDIODRIVER  SDL's choice of display and sound device
+
+Exit status:
+  0  the game ended (or --help, --version)
+  1  no window could be opened
+  2  a bad command line, script or data folder
+)";
+
+// The one table of switches: parsing, --help and the manual page all come from it.
+std::unique_ptr<CLI::App> Table(AppOptions* o) {
+  auto app = std::make_unique<CLI::App>("Orchard: a fruit pair-matching tile puzzle.", "orchard");
+  app->set_version_flag("--version", std::string("orchard ") + core::Version(), "print the version and exit");
+  app->set_help_flag("-h,--help", "print this help and exit");
+  app->footer(kFooter);
+  app->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app->add_flag("--headless", o->headless, "run without a window or sound device");
+  app->add_option_function<std::string>(
+      "--seed",
+      [o](const std::string& v) {
+        if (!ToLong(v, &o->seed) || o->seed < 0) Bad("--seed", v, "expected a whole number from 0");
+      },
+      "repeatable deals")
+      ->type_name("N");
+  app->add_option_function<std::string>(
+      "--size",
+      [o](const std::string& v) {
+        const size_t x = v.find('x');
+        long w, h;
+        if (x == std::string::npos || !ToLong(v.substr(0, x), &w) || !ToLong(v.substr(x + 1), &h) || w < 64 ||
+            h < 64 || w > 8192 || h > 8192)
+          Bad("--size", v, "expected WxH, each 64..8192");
+        o->width = static_cast<int>(w);
+        o->height = static_cast<int>(h);
+        o->sizeGiven = true;
+      },
+      "screen pixels (default 540x960)")
+      ->type_name("WxH");
+  app->add_option_function<std::string>(
+      "--data-dir",
+      [o](const std::string& v) {
+        if (v.empty()) Bad("--data-dir", v, "expected a directory");
+        o->dataDir = v;
+      },
+      "where records are stored")
+      ->type_name("DIR");
+  app->add_option_function<std::string>(
+      "--lang",
+      [o](const std::string& v) {
+        if (v.empty()) Bad("--lang", v, "expected a language name");
+        o->lang = v;
+      },
+      "system language (English, ChineseSimplified, ...)")
+      ->type_name("NAME");
+  app->add_option_function<std::string>(
+      "--frames",
+      [o](const std::string& v) {
+        if (!ToLong(v, &o->frames) || o->frames < 0) Bad("--frames", v, "expected a whole number from 0");
+      },
+      "stop after N frames")
+      ->type_name("N");
+  app->add_option_function<std::string>(
+      "--dt",
+      [o](const std::string& v) {
+        if (!ToFloat(v, &o->dt) || o->dt <= 0 || o->dt > 1) Bad("--dt", v, "expected seconds in (0, 1]");
+        o->dtGiven = true;
+      },
+      "fixed frame time of headless runs (default 1/60)")
+      ->type_name("SECONDS");
+  app->add_option("--script", o->scriptFile, "scripted input: FRAME tap X Y | FRAME escape | FRAME quit")
+      ->type_name("FILE");
+  for (const char* name : {"--screenshot", "--dump-state"}) {
+    const bool shot = std::string(name) == "--screenshot";
+    app->add_option_function<std::vector<std::string>>(
+           name,
+           [o, name, shot](const std::vector<std::string>& vs) {
+             for (const auto& v : vs) {
+               std::pair<std::string, long> fa;
+               if (!FileAtFrame(v, &fa)) Bad(name, v, "expected FILE@FRAME");
+               (shot ? o->screenshots : o->dumps).push_back(fa);
+             }
+           },
+           shot ? "write a PNG of frame N (window only; repeatable)"
+                : "write the game state as JSON at frame N (repeatable)")
+        ->type_name("FILE@N")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  }
+  app->add_option_function<std::string>(
+      "--board",
+      [o](const std::string& v) {
+        if (!ValidBoard(v)) Bad("--board", v, "expected easy, hard, random or R-1 .. R-16");
+        o->board = v;
+      },
+      "start on a board: easy, hard, random, R-1 .. R-16")
+      ->type_name("NAME");
+  app->add_option_function<std::string>(
+      "--autoplay",
+      [o](const std::string& v) {
+        o->autoplay = v.empty() ? "plain" : v;
+        if (o->autoplay != "plain" && o->autoplay != "solver") Bad("--autoplay", v, "expected plain or solver");
+      },
+      "let the bot play: plain follows the hint pair, solver looks ahead")
+      ->type_name("[plain|solver]")
+      ->expected(0, 1);
+  app->add_option_function<std::string>(
+      "--autoplay-delay",
+      [o](const std::string& v) {
+        if (!ToFloat(v, &o->autoplayDelay) || o->autoplayDelay < 0 || o->autoplayDelay > 10)
+          Bad("--autoplay-delay", v, "expected seconds from 0 to 10");
+      },
+      "bot's pause between taps (default 0.4)")
+      ->type_name("S");
+  app->add_option_function<std::string>(
+      "--games",
+      [o](const std::string& v) {
+        long g;
+        if (!ToLong(v, &g) || g < 1 || g > 1000000) Bad("--games", v, "expected a whole number from 1");
+        o->games = static_cast<int>(g);
+      },
+      "games the bot plays (default 1)")
+      ->type_name("N");
+  app->add_option_function<std::string>(
+      "--after",
+      [o](const std::string& v) {
+        if (v != "again" && v != "next" && v != "home") Bad("--after", v, "expected again, next or home");
+        o->after = v;
+      },
+      "what the bot presses after a game")
+      ->type_name("again|next|home");
+  app->add_flag("--no-ads", o->noAds, "no house promotions");
+  app->add_option("--log", o->logFile, "also write the log to FILE")->type_name("FILE");
+  return app;
+}
 }  // namespace
 
 std::string UsageText() {
-  return "usage: orchard [options]\n"
-         "  --headless            run without a window or sound device\n"
-         "  --seed N              repeatable deals\n"
-         "  --size WxH            screen pixels (default 540x960)\n"
-         "  --data-dir DIR        where records are stored\n"
-         "  --lang NAME           system language (English, ChineseSimplified, ...)\n"
-         "  --frames N            stop after N frames\n"
-         "  --dt SECONDS          fixed frame time of headless runs (default 1/60)\n"
-         "  --script FILE         scripted input: FRAME tap X Y | FRAME escape | FRAME quit\n"
-         "  --screenshot FILE@N   write a PNG of frame N (window only; repeatable)\n"
-         "  --dump-state FILE@N   write the game state as JSON at frame N (repeatable)\n"
-         "  --board NAME          start on a board: easy, hard, random, R-1 .. R-16\n"
-         "  --autoplay[=solver]   let the bot play (plain follows the hint pair)\n"
-         "  --autoplay-delay S    bot's pause between taps (default 0.4)\n"
-         "  --games N             games the bot plays (default 1)\n"
-         "  --after again|next|home  what the bot presses after a game\n"
-         "  --no-ads              no house promotions\n"
-         "  --log FILE            also write the log to FILE\n"
-         "  --help, --version\n";
+  AppOptions o;
+  return Table(&o)->help();
 }
 
 bool ParseOptions(int argc, char** argv, AppOptions* o, std::string* error) {
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    std::string val;
-    bool hasInline = false;
-    if (a.rfind("--", 0) == 0) {
-      if (auto eq = a.find('='); eq != std::string::npos) {
-        val = a.substr(eq + 1);
-        a = a.substr(0, eq);
-        hasInline = true;
-      }
-    }
-    auto need = [&](std::string* v) {
-      if (hasInline) {
-        *v = val;
-        return true;
-      }
-      // A switch in the value's place means the value was left out; a value that
-      // really starts with "--" can still be given as --name=value.
-      if (i + 1 >= argc || std::string(argv[i + 1]).rfind("--", 0) == 0) {
-        *error = "orchard: " + a + " needs a value (see --help)";
-        return false;
-      }
-      *v = argv[++i];
-      return true;
-    };
-    auto bad = [&](const std::string& v, const std::string& what) {
-      *error = "orchard: bad value '" + v + "' for " + a + ": " + what;
-      return false;
-    };
-    std::string v;
-    if (a == "--headless" && !hasInline) {
-      o->headless = true;
-    } else if ((a == "--help" || a == "-h") && !hasInline) {
-      o->help = true;
-    } else if (a == "--version" && !hasInline) {
-      o->version = true;
-    } else if (a == "--no-ads" && !hasInline) {
-      o->noAds = true;
-    } else if (a == "--seed") {
-      if (!need(&v)) return false;
-      if (!ToLong(v, &o->seed) || o->seed < 0) return bad(v, "expected a whole number from 0");
-    } else if (a == "--size") {
-      if (!need(&v)) return false;
-      const size_t x = v.find('x');
-      long w, h;
-      if (x == std::string::npos || !ToLong(v.substr(0, x), &w) || !ToLong(v.substr(x + 1), &h) || w < 64 ||
-          h < 64 || w > 8192 || h > 8192)
-        return bad(v, "expected WxH, each 64..8192");
-      o->width = static_cast<int>(w);
-      o->height = static_cast<int>(h);
-      o->sizeGiven = true;
-    } else if (a == "--data-dir") {
-      if (!need(&o->dataDir)) return false;
-      if (o->dataDir.empty()) return bad(v, "expected a directory");
-    } else if (a == "--lang") {
-      if (!need(&o->lang)) return false;
-      if (o->lang.empty()) return bad(v, "expected a language name");
-    } else if (a == "--frames") {
-      if (!need(&v)) return false;
-      if (!ToLong(v, &o->frames) || o->frames < 0) return bad(v, "expected a whole number from 0");
-    } else if (a == "--dt") {
-      if (!need(&v)) return false;
-      if (!ToFloat(v, &o->dt) || o->dt <= 0 || o->dt > 1) return bad(v, "expected seconds in (0, 1]");
-      o->dtGiven = true;
-    } else if (a == "--script") {
-      if (!need(&o->scriptFile)) return false;
-    } else if (a == "--log") {
-      if (!need(&o->logFile)) return false;
-    } else if (a == "--screenshot" || a == "--dump-state") {
-      if (!need(&v)) return false;
-      std::pair<std::string, long> fa;
-      if (!FileAtFrame(v, &fa)) return bad(v, "expected FILE@FRAME");
-      (a == "--screenshot" ? o->screenshots : o->dumps).push_back(fa);
-    } else if (a == "--board") {
-      if (!need(&o->board)) return false;
-      if (!ValidBoard(o->board)) return bad(o->board, "expected easy, hard, random or R-1 .. R-16");
-    } else if (a == "--autoplay") {
-      o->autoplay = hasInline ? val : "plain";
-      if (o->autoplay != "plain" && o->autoplay != "solver") return bad(val, "expected plain or solver");
-    } else if (a == "--autoplay-delay") {
-      if (!need(&v)) return false;
-      if (!ToFloat(v, &o->autoplayDelay) || o->autoplayDelay < 0 || o->autoplayDelay > 10)
-        return bad(v, "expected seconds from 0 to 10");
-    } else if (a == "--games") {
-      if (!need(&v)) return false;
-      long g;
-      if (!ToLong(v, &g) || g < 1 || g > 1000000) return bad(v, "expected a whole number from 1");
-      o->games = static_cast<int>(g);
-    } else if (a == "--after") {
-      if (!need(&o->after)) return false;
-      if (o->after != "again" && o->after != "next" && o->after != "home")
-        return bad(o->after, "expected again, next or home");
-    } else {
-      *error = "orchard: unknown option '" + std::string(argv[i]) + "' (see --help)";
-      return false;
-    }
+  return ParseOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + std::max(argc, 1)), o, error);
+}
+
+bool ParseOptions(const std::vector<std::string>& args, AppOptions* o, std::string* error) {
+  std::string text;
+  switch (core::ParseCli(*Table(o), args, &text)) {
+    case core::CliOutcome::Misuse: *error = "orchard: " + text; return false;
+    case core::CliOutcome::Help: o->help = true; break;
+    case core::CliOutcome::Version: o->version = true; break;
+    case core::CliOutcome::Run: break;
   }
   return true;
 }

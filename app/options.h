@@ -28,6 +28,8 @@ struct AppOptions {
   std::string after = "again";  // again, next or home, between autoplay games
 };
 
-// Parses argv. On a bad switch returns false with one line in *error.
+// Parses argv (or the words after the program name). On a bad switch returns
+// false with one line in *error; --help and --version only set their flags.
 bool ParseOptions(int argc, char** argv, AppOptions* o, std::string* error);
+bool ParseOptions(const std::vector<std::string>& args, AppOptions* o, std::string* error);
 std::string UsageText();

@@ -77,6 +77,7 @@ enum class PanelKind { Cleared, GameOver };
 rt::Image Panel(PanelKind kind, int w, int h, rt::TextRasterizer* text, bool chinese = false);
 
 rt::Image Logo(bool chinese, rt::TextRasterizer* text);   // 512 x 256 at kSharp, mole and name
+rt::Image AppIcon(int pixels);  // the logo's badge and mole, square, `pixels` each way
 rt::Image Title(bool chinese, rt::TextRasterizer* text);  // 1024 x 320 at kSharp, menu title
 rt::Image HelpPicture(bool chinese, rt::TextRasterizer* text);  // 768 x 1024 at kSharp, the rule in pictures and words
 rt::Image GameOverText(bool chinese, rt::TextRasterizer* text);  // 512 x 128

@@ -13,11 +13,9 @@
 #include "content/art_measure.h"
 #include "content/sound.h"
 #include "content/sound_wav.h"
-#include "png_file.h"
-
-#ifdef ORCHARD_ART_FONTS
+#include "platform/core/cli.h"
 #include "platform/sdl/fonts.h"
-#endif
+#include "platform/sdl/screenshot.h"
 
 namespace {
 
@@ -82,32 +80,51 @@ std::vector<Picture> AllPictures(rt::TextRasterizer* text) {
   return all;
 }
 
-int Usage() {
-  std::fprintf(stderr, "usage: orchard-art OUTDIR [--no-fonts]\n");
-  return 2;
+bool WritePng(const std::string& path, const rt::Image& img) {
+  std::string why;
+  if (sdlfe::SavePng(img, path, &why)) return true;
+  std::fprintf(stderr, "orchard-art: could not write %s: %s\n", path.c_str(), why.c_str());
+  return false;
+}
+
+// The desktop's icon theme layout: OUT/NxN/apps/orchard.png at the sizes menus and docks ask for.
+int WriteIcons(const std::filesystem::path& out) {
+  int failures = 0;
+  for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+    const std::string n = std::to_string(size);
+    const auto dir = out / (n + "x" + n) / "apps";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!WritePng((dir / "orchard.png").string(), art::AppIcon(size))) ++failures;
+  }
+  return failures ? 1 : 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return Usage();
-  const std::filesystem::path out = argv[1];
-  bool fonts = true;
-  for (int i = 2; i < argc; ++i) {
-    if (std::string(argv[i]) == "--no-fonts") fonts = false;
-    else return Usage();
-  }
+  CLI::App app("Writes every picture Orchard draws as PNG and every sound as WAV into OUTDIR, with contact "
+               "sheets and loudness figures, so the art can be looked at and the sound measured outside the game.",
+               "orchard-art");
+  app.set_version_flag("--version", std::string("orchard-art ") + core::Version(), "print the version and exit");
+  app.set_help_flag("-h,--help", "print this help and exit");
+  std::string outDir;
+  bool noFonts = false, icons = false;
+  app.add_option("OUTDIR", outDir, "folder to write into (made when missing)")->required();
+  app.add_flag("--no-fonts", noFonts, "draw words and faces without the system fonts");
+  app.add_flag("--icons", icons, "write only the application icon, as OUTDIR/NxN/apps/orchard.png");
+  app.footer("Exit status: 0 all written, 1 a file could not be written, 2 bad command line.");
+  if (const int status = core::ParseMain(app, argc, argv); status >= 0) return status;
+  const std::filesystem::path out = outDir;
   std::error_code ec;
   std::filesystem::create_directories(out, ec);
   if (ec) {
     std::fprintf(stderr, "orchard-art: cannot make %s: %s\n", out.c_str(), ec.message().c_str());
     return 1;
   }
+  if (icons) return WriteIcons(out);
   std::unique_ptr<rt::TextRasterizer> text;
-#ifdef ORCHARD_ART_FONTS
-  if (fonts) text = std::make_unique<sdlfe::Fonts>();
-#endif
-  (void)fonts;
+  if (!noFonts) text = std::make_unique<sdlfe::Fonts>();
   int failures = 0;
   // Everything but the faces on one sheet too, on the board's green, to look at side by side.
   std::vector<rt::Image> others;
@@ -115,12 +132,9 @@ int main(int argc, char** argv) {
     const rt::Image img = p.make();
     if (p.name.rfind("face_", 0) != 0) others.push_back(img);
     const std::string path = (out / (p.name + ".png")).string();
-    if (!artfile::WritePng(path, img)) {
-      std::fprintf(stderr, "orchard-art: could not write %s\n", path.c_str());
-      ++failures;
-    }
+    if (!WritePng(path, img)) ++failures;
   }
-  artfile::WritePng((out / "others_sheet.png").string(), art::ContactSheet(others, 6, 192));
+  WritePng((out / "others_sheet.png").string(), art::ContactSheet(others, 6, 192));
   std::vector<rt::Image> faces, greys;
   for (int i = 0; i < art::kShownFaces; ++i) {
     faces.push_back(art::FruitFace(i, text.get()));
@@ -128,8 +142,8 @@ int main(int argc, char** argv) {
     if (text && !text->HasGlyph(rt::FontKind::Emoji, art::FaceFruitOf(i).codepoint))
       std::printf("face %d (%s): no glyph, drawn fallback\n", i, art::FaceFruitOf(i).name);
   }
-  artfile::WritePng((out / "faces_sheet.png").string(), art::ContactSheet(faces, 8, 128));
-  artfile::WritePng((out / "faces_sheet_grey.png").string(), art::ContactSheet(greys, 8, 128));
+  WritePng((out / "faces_sheet.png").string(), art::ContactSheet(faces, 8, 128));
+  WritePng((out / "faces_sheet_grey.png").string(), art::ContactSheet(greys, 8, 128));
   float closest = 1;
   int ca = 0, cb = 0;
   for (int a = 0; a < art::kShownFaces; ++a)

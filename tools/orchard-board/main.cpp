@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/board_model.h"
+#include "platform/core/cli.h"
 #include "board/board_picture.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -14,10 +15,6 @@
 namespace {
 
 constexpr int kBadInput = 2;
-
-const char* const kUsage =
-    "usage: orchard-board level NAME [--seed N] | path FILE X1 Y1 X2 Y2 | pairs FILE"
-    " (NAME: easy, hard, R-1 .. R-16; add --verbose for the game's log lines)";
 
 int Bad(const std::string& message) {
   std::fprintf(stderr, "orchard-board: %s\n", message.c_str());
@@ -58,21 +55,7 @@ void PrintPairs(board::BoardModel& m) {
   std::printf("pairs %d %d %d %d %d\n", count, m.enPairHitX1, m.enPairHitY1, m.enPairHitX2, m.enPairHitY2);
 }
 
-int Level(const std::vector<std::string>& args) {
-  if (args.empty()) return Bad("level needs a NAME");
-  uint64_t seed = 1;
-  std::string name;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--seed") {
-      if (i + 1 >= args.size()) return Bad("--seed needs a number");
-      if (!ParseNumber(args[i + 1], seed)) return Bad("--seed wants a whole number, not '" + args[i + 1] + "'");
-      ++i;
-    } else if (name.empty()) {
-      name = args[i];
-    } else {
-      return Bad("unexpected argument '" + args[i] + "'");
-    }
-  }
+int Level(const std::string& name, uint64_t seed) {
   int selDiff = 0, selLevel = 0;
   if (!ParseLevel(name, selDiff, selLevel)) return Bad("unknown level '" + name + "' (easy, hard, R-1 .. R-16)");
 
@@ -100,14 +83,13 @@ bool LoadPicture(board::BoardModel& m, const std::string& path, std::string& err
   return board::LoadBoardPictureFile(m, path, &error);
 }
 
-int Path(const std::vector<std::string>& args) {
-  if (args.size() != 5) return Bad("path needs FILE X1 Y1 X2 Y2");
+int Path(const std::string& file, const std::vector<std::string>& cells) {
   int c[4];
   for (int i = 0; i < 4; ++i)
-    if (!ParseNumber(args[i + 1], c[i])) return Bad("cell coordinate '" + args[i + 1] + "' is not a whole number");
+    if (!ParseNumber(cells[i], c[i])) return Bad("cell coordinate '" + cells[i] + "' is not a whole number");
   board::BoardModel m;
   std::string error;
-  if (!LoadPicture(m, args[0], error)) return Bad(error);
+  if (!LoadPicture(m, file, error)) return Bad(error);
   const auto& mc = m.State().MakeCube;
   for (int i = 0; i < 4; i += 2) {
     if (!m.IsInsideSearchArea(c[i], c[i + 1]))
@@ -120,11 +102,10 @@ int Path(const std::vector<std::string>& args) {
   return 0;
 }
 
-int Pairs(const std::vector<std::string>& args) {
-  if (args.size() != 1) return Bad("pairs needs FILE");
+int Pairs(const std::string& file) {
   board::BoardModel m;
   std::string error;
-  if (!LoadPicture(m, args[0], error)) return Bad(error);
+  if (!LoadPicture(m, file, error)) return Bad(error);
   PrintPairs(m);
   return 0;
 }
@@ -132,20 +113,35 @@ int Pairs(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args;
+  CLI::App app("The board model on the command line: deals boards and answers path and pair questions "
+               "about board pictures (text files, one row per line).",
+               "orchard-board");
+  app.set_version_flag("--version", std::string("orchard-board ") + core::Version(), "print the version and exit");
+  app.set_help_flag("-h,--help", "print this help and exit");
+  app.require_subcommand(1);
+  app.fallthrough();  // --verbose may come after the command, as it always could
   bool verbose = false;
-  for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--verbose")
-      verbose = true;
-    else
-      args.emplace_back(argv[i]);
-  }
+  app.add_flag("--verbose", verbose, "also print the game's log lines");
+  std::string name, file;
+  std::string seed = "1";
+  std::vector<std::string> cells;
+  CLI::App* level = app.add_subcommand("level", "deal a board and print it with its pair count");
+  level->add_option("NAME", name, "easy, hard, R-1 .. R-16")->required();
+  level->add_option("--seed", seed, "the deal's random seed (default 1)")->type_name("N");
+  CLI::App* path = app.add_subcommand("path", "the path joining two cells of a board picture, if any");
+  path->add_option("FILE", file, "board picture")->required();
+  path->add_option("CELLS", cells, "X1 Y1 X2 Y2")->expected(4)->required();
+  CLI::App* pairs = app.add_subcommand("pairs", "the pairs that can be taken on a board picture");
+  pairs->add_option("FILE", file, "board picture")->required();
+  app.footer("Exit status: 0 answered, 2 bad input.");
+
+  if (const int status = core::ParseMain(app, argc, argv); status >= 0) return status;
   core::SetLogToStderr(verbose);
-  if (args.empty()) return Bad(kUsage);
-  const std::string command = args.front();
-  args.erase(args.begin());
-  if (command == "level") return Level(args);
-  if (command == "path") return Path(args);
-  if (command == "pairs") return Pairs(args);
-  return Bad("unknown command '" + command + "'; " + kUsage);
+  if (*level) {
+    uint64_t s = 0;
+    if (!ParseNumber(seed, s)) return Bad("--seed wants a whole number, not '" + seed + "'");
+    return Level(name, s);
+  }
+  if (*path) return Path(file, cells);
+  return Pairs(file);
 }

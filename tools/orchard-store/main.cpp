@@ -3,17 +3,23 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "platform/core/cli.h"
 #include "platform/core/log.h"
 #include "platform/runtime/store.h"
 
 int main(int argc, char** argv) {
-  const std::string usage = "usage: orchard-store DATA_DIR list | orchard-store DATA_DIR get KEY";
-  if (argc < 3 || (std::string(argv[2]) == "get" && argc != 4) || (std::string(argv[2]) == "list" && argc != 3) ||
-      (std::string(argv[2]) != "get" && std::string(argv[2]) != "list")) {
-    std::fprintf(stderr, "%s\n", usage.c_str());
-    return 2;
-  }
-  const std::string path = std::string(argv[1]) + "/orchard.db";
+  CLI::App app("Reads the records and settings Orchard keeps in DATA_DIR/orchard.db.", "orchard-store");
+  app.set_version_flag("--version", std::string("orchard-store ") + core::Version(), "print the version and exit");
+  app.set_help_flag("-h,--help", "print this help and exit");
+  std::string dir, key;
+  app.add_option("DATA_DIR", dir, "the game's data folder (~/.local/share/orchard)")->required();
+  app.require_subcommand(1);
+  CLI::App* list = app.add_subcommand("list", "print every stored key and its value");
+  CLI::App* get = app.add_subcommand("get", "print one stored value, or 'absent' (exit 1)");
+  get->add_option("KEY", key, "the key")->required();
+  app.footer("Exit status: 0 found, 1 the key is absent, 2 bad command line or no store.");
+  if (const int status = core::ParseMain(app, argc, argv); status >= 0) return status;
+  const std::string path = dir + "/orchard.db";
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) {
     std::fprintf(stderr, "orchard-store: no store at %s\n", path.c_str());
@@ -25,12 +31,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const auto entries = store.Entries();
-  if (std::string(argv[2]) == "list") {
+  if (*list) {
     for (const auto& [k, v] : entries) std::printf("%s %s\n", k.c_str(), v.c_str());
     return 0;
   }
   for (const auto& [k, v] : entries)
-    if (k == argv[3]) {
+    if (k == key) {
       std::printf("%s\n", v.c_str());
       return 0;
     }
