@@ -78,14 +78,14 @@ bool Bot::TapCell(int x, int y) {
 }
 
 bool Bot::NextMove(Move* m) {
-  const auto& mc = shared::G().MakeCube;
+  const auto& mc = shared::G().Board;
   auto live = [&](const Move& mv) {
-    return board::BoardModel::IsTile(mc.childCubeObjIdx[mv.x1][mv.y1]) &&
-           board::BoardModel::IsTile(mc.childCubeObjIdx[mv.x2][mv.y2]);
+    return board::BoardModel::IsTile(mc.tiles[mv.x1][mv.y1]) &&
+           board::BoardModel::IsTile(mc.tiles[mv.x2][mv.y2]);
   };
   if (opt_.solver) {
     if (planAt_ >= plan_.size() || !live(plan_[planAt_])) {
-      const SolveResult r = Solve(shared::G(), opt_.solverBudget);
+      const SolveResult r = Solve(shared::G().Board, opt_.solverBudget);
       plan_ = r.moves;
       planAt_ = 0;
       if (firstPlan_.empty()) firstPlan_ = r.solved ? "found" : r.exhausted ? "gave-up" : "none";
@@ -95,7 +95,7 @@ bool Bot::NextMove(Move* m) {
       return true;
     }
     // No clearing order known: fall back to any removable pair.
-    const auto pairs = RemovablePairs(shared::G());
+    const auto pairs = RemovablePairs(shared::G().Board);
     if (pairs.empty()) return false;
     *m = pairs.front();
     return true;

@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "board/shared_state.h"
+#include "board/board.h"
 
 namespace autoplay {
 
@@ -18,11 +18,10 @@ struct SolveResult {
   std::vector<Move> moves;    // the clearing order, or the longest line tried
 };
 
-// Searches from the board in g.MakeCube (not changed). nodeBudget bounds the
-// positions visited.
-SolveResult Solve(const shared::GameState& g, long nodeBudget = 20000);
+// Searches from `board` (not changed). nodeBudget bounds the positions visited.
+SolveResult Solve(const board::Board& board, long nodeBudget = 20000);
 
 // Every pair the player could remove now, first cell earlier in scan order.
-std::vector<Move> RemovablePairs(const shared::GameState& g);
+std::vector<Move> RemovablePairs(const board::Board& board);
 
 }  // namespace autoplay

@@ -149,15 +149,16 @@ std::string DumpStateJson(rt::Runtime& rt) {
       .Str("AD_REWARD_ID", s.AD_REWARD_ID)("AdsWidth", s.AdsWidth)("AdsHeight", s.AdsHeight)(
           "AdsOffsetY", s.AdsOffsetY)("AdsScale", s.AdsScale)("AdsPosX", s.AdsPosX)("AdsPosY", s.AdsPosY);
   const auto& c = g.MakeCube;
-  const int mx = std::clamp(c.DefMaxX, 0, 49), my = std::clamp(c.DefMaxY, 0, 49);
+  const auto& b = g.Board;
+  const int mx = std::clamp(b.maxX, 0, 49), my = std::clamp(b.maxY, 0, 49);
   o << "},\n  \"MakeCube\": {";
-  Fields{o}("DefMaxX", c.DefMaxX)("DefMaxY", c.DefMaxY)("enPairAmounmt", c.enPairAmounmt)(
-      "ShowHintTime", c.ShowHintTime)("TabDefInit", Array(c.TabDefInit, c.TabDefInit.size()));
-  o << "},\n  \"board\": {\"columns\": " << std::max(0, c.DefMaxX - 1) << ", \"rows\": " << std::max(0, c.DefMaxY - 1)
+  Fields{o}("DefMaxX", b.maxX)("DefMaxY", b.maxY)("enPairAmounmt", b.pairCount)("ShowHintTime", c.ShowHintTime)(
+      "TabDefInit", Array(c.TabDefInit, c.TabDefInit.size()));
+  o << "},\n  \"board\": {\"columns\": " << std::max(0, b.maxX - 1) << ", \"rows\": " << std::max(0, b.maxY - 1)
     << ",\n    \"note\": \"grids are rows y = 0..DefMaxY, each a list over x = 0..DefMaxX\",\n"
-    << "    \"childCubeObjIdx\": " << GridJson(c.childCubeObjIdx, mx, my) << ",\n"
-    << "    \"childCubeObjType\": " << GridJson(c.childCubeObjType, mx, my) << ",\n"
-    << "    \"childCubeObjDef\": " << GridJson(c.childCubeObjDef, mx, my) << "},\n";
+    << "    \"childCubeObjIdx\": " << GridJson(b.tiles, mx, my) << ",\n"
+    << "    \"childCubeObjType\": " << GridJson(b.kinds, mx, my) << ",\n"
+    << "    \"childCubeObjDef\": " << GridJson(b.layout, mx, my) << "},\n";
   o << "  \"tappable\": [";
   bool first = true;
   for (const auto& t : TappableObjects(rt)) {

@@ -29,12 +29,12 @@ struct Board {
     m.RandomStartup();
   }
   void Remove(int x, int y) {
-    g->MakeCube.childCubeObjIdx[x][y] = -1;
-    g->MakeCube.childCubeObjType[x][y] = 0;
+    g->Board.tiles[x][y] = -1;
+    g->Board.kinds[x][y] = 0;
   }
   // Plays the remembered pair until `pairs` pairs are gone or none is left.
   void Clear(int pairs) {
-    for (int i = 0; i < pairs && m.CheckEnPairAmount() > 0; ++i) {
+    for (int i = 0; i < pairs && m.CountRemovablePairs() > 0; ++i) {
       Remove(m.enPairHitX1, m.enPairHitY1);
       Remove(m.enPairHitX2, m.enPairHitY2);
     }
@@ -50,7 +50,7 @@ void BM_CaleMatchFarCornersSparse(benchmark::State& state) {
   for (int x = 1; x <= 9; ++x)
     for (int y = 1; y <= 10; ++y)
       if (!((x == 1 && y == 1) || (x == 9 && y == 10)) && keep.Range(0, 100) >= state.range(0)) b.Remove(x, y);
-  for (auto _ : state) benchmark::DoNotOptimize(b.m.CaleMatch(10, 9, 1, 1));
+  for (auto _ : state) benchmark::DoNotOptimize(b.m.TracePath({1, 1}, {9, 10}));
 }
 BENCHMARK(BM_CaleMatchFarCornersSparse)->Arg(0)->Arg(10)->Arg(25);
 
@@ -61,7 +61,7 @@ void BM_CaleMatchFarCornersRefused(benchmark::State& state) {
   b.Deal();
   for (int x = 3; x <= 7; ++x)
     for (int y = 3; y <= 8; ++y) b.Remove(x, y);
-  for (auto _ : state) benchmark::DoNotOptimize(b.m.CaleMatch(10, 9, 1, 1));
+  for (auto _ : state) benchmark::DoNotOptimize(b.m.TracePath({1, 1}, {9, 10}));
 }
 BENCHMARK(BM_CaleMatchFarCornersRefused);
 
@@ -72,14 +72,14 @@ void BM_CaleMatchFarCornersLongRuns(benchmark::State& state) {
   b.Deal();
   for (int x = 2; x <= 9; ++x) b.Remove(x, 1);
   for (int x = 1; x <= 8; ++x) b.Remove(x, 10);
-  for (auto _ : state) benchmark::DoNotOptimize(b.m.CaleMatch(10, 9, 1, 1));
+  for (auto _ : state) benchmark::DoNotOptimize(b.m.TracePath({1, 1}, {9, 10}));
 }
 BENCHMARK(BM_CaleMatchFarCornersLongRuns);
 
 void BM_CheckEnPairAmountFull(benchmark::State& state) {
   Board b;
   b.Deal();
-  for (auto _ : state) benchmark::DoNotOptimize(b.m.CheckEnPairAmount());
+  for (auto _ : state) benchmark::DoNotOptimize(b.m.CountRemovablePairs());
 }
 BENCHMARK(BM_CheckEnPairAmountFull);
 
@@ -89,9 +89,9 @@ void BM_CheckEnPairAmountHalfCleared(benchmark::State& state) {
   b.Clear(22);
   int left = 0;
   for (int x = 1; x <= 9; ++x)
-    for (int y = 1; y <= 10; ++y) left += board::BoardModel::IsTile(b.g->MakeCube.childCubeObjIdx[x][y]);
+    for (int y = 1; y <= 10; ++y) left += board::BoardModel::IsTile(b.g->Board.tiles[x][y]);
   state.counters["tiles"] = left;
-  for (auto _ : state) benchmark::DoNotOptimize(b.m.CheckEnPairAmount());
+  for (auto _ : state) benchmark::DoNotOptimize(b.m.CountRemovablePairs());
 }
 BENCHMARK(BM_CheckEnPairAmountHalfCleared);
 

@@ -5,14 +5,14 @@
 namespace board {
 
 float BoardModel::CaleLocPointX(int rex) const {
-  const int maxX = g_.MakeCube.DefMaxX;
+  const int maxX = g_.Board.maxX;
   // Centres columns 1..DefMaxX-1 on x = 0 for either parity.
   const float half = (maxX % 2 != 0) ? 0.5f : 1.0f;
   return MasterStepX * (static_cast<float>(rex - 1 - maxX / 2) + half);
 }
 
 float BoardModel::CaleLocPointY(int rey) const {
-  const int maxY = g_.MakeCube.DefMaxY;
+  const int maxY = g_.Board.maxY;
   return ScreenOffsetY + MasterStepY * (static_cast<float>(rey - 1 - maxY / 2) + 0.85f);
 }
 
@@ -38,6 +38,34 @@ void BoardModel::ComputeScreenOffset(int screenW, int screenH) {
     ScreenOffsetY = 0.15f;
   else
     ScreenOffsetY = 0.2f;
+}
+
+}  // namespace board
+
+namespace board {
+
+void BoardModel::SetTrackPoints(const Path& path, int& count, core::Vec3& p0, core::Vec3& p1) const {
+  if (!path.turns) {
+    count = 0;
+    return;
+  }
+  count = 2;
+  const int maxX = g_.Board.maxX;
+  // A segment along a ring column is drawn a little inside it.
+  auto ringShift = [&](int x) {
+    if (path.p.x != path.q.x) return 0.0f;
+    if (x == 0) return 0.3f * MasterStepX;
+    if (x == maxX) return -0.3f * MasterStepX;
+    return 0.0f;
+  };
+  p0 = {CaleLocPointX(path.p.x) + ringShift(path.p.x), 0.0f, CaleLocPointY(path.p.y)};
+  p1 = {CaleLocPointX(path.q.x) + ringShift(path.q.x), 0.0f, CaleLocPointY(path.q.y)};
+}
+
+int BoardModel::TracePath(Cell first, Cell second) {
+  const Path path = g_.Board.FindPath(first, second);
+  SetTrackPoints(path, TrackPosCount, TrackPos0, TrackPos1);
+  return static_cast<int>(path.join);
 }
 
 }  // namespace board

@@ -15,18 +15,18 @@ BoardObjects& BoardObjects::None() {
 BoardModel::BoardModel(shared::GameState& g, core::Random& rng) : g_(g), rng_(rng) {}
 
 void BoardModel::AllocateGrids() {
-  auto& mc = g_.MakeCube;
-  for (shared::Grid* grid : {&mc.childCubeObjIdx, &mc.childCubeObjDef, &mc.childCubeObjType})
+  auto& mc = g_.Board;
+  for (shared::Grid* grid : {&mc.tiles, &mc.layout, &mc.kinds})
     for (auto& column : *grid) column.fill(0);
 }
 
 void BoardModel::CleanMem() {
   for (int x = 0; x <= 17; ++x)
-    for (int y = 0; y <= 17; ++y) g_.MakeCube.childCubeObjType[x][y] = 0;
+    for (int y = 0; y <= 17; ++y) g_.Board.kinds[x][y] = 0;
 }
 
 void BoardModel::ResetTileGrid() {
-  for (auto& column : g_.MakeCube.childCubeObjIdx) column.fill(-1);
+  for (auto& column : g_.Board.tiles) column.fill(-1);
 }
 
 std::string BoardModel::TileName(int t, int x, int y) {

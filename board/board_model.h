@@ -1,10 +1,11 @@
-// The board's model: level loading, geometry, path search, deal, pair count and
-// line shifts on the shared grids, with a seam to the scene objects.
+// The board's model: level loading, geometry, the deal and line shifts on the
+// game's board value, the world points of its paths, and a seam to the scene objects.
 #pragma once
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "board/board.h"
 #include "board/shared_state.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
@@ -13,7 +14,6 @@ namespace board {
 
 class BoardModel;
 
-inline constexpr int kGridSize = 50;
 // Columns and rows a layout may use: the ring needs the last grid line.
 inline constexpr int kMaxLayoutSpan = kGridSize - 2;
 // Per-tile arrays; tile indices run 1..kTileSlots-1.
@@ -25,7 +25,7 @@ static_assert(std::tuple_size_v<shared::Grid> == kGridSize &&
               std::tuple_size_v<shared::Grid::value_type> == kGridSize);
 static_assert(std::tuple_size_v<decltype(shared::MenuScriptState::TabDefBuf)> == kMaxTiles);
 
-// Layout characters as stored in childCubeObjDef.
+// Layout characters as stored in Board::layout.
 inline constexpr int kDefTile = '.';
 inline constexpr int kDefOpen = 'x';
 inline constexpr int kDefObstacle = 's';
@@ -61,6 +61,9 @@ class BoardModel {
 
   shared::GameState& State() { return g_; }
   const shared::GameState& State() const { return g_; }
+  // The rules' value this model loads, deals and shifts.
+  Board& Value() { return g_.Board; }
+  const Board& Value() const { return g_.Board; }
 
   // --- Grids and level loading ---
   // Fresh grids for a new board component: 0 everywhere.
@@ -80,22 +83,21 @@ class BoardModel {
   float CaleLocPointY(int rey) const;  // world z of row rey
   core::Vec3 CellPosition(int x, int y, float height = 0.0f) const;
 
-  // --- Path search (row before column, second cell first) ---
-  // 0 not joined, 1 joined, 2 neighbours.
-  int CaleMatch(int sel2Y, int sel2X, int sel1Y, int sel1X);
-  bool CheckCard2Line(int sel2Y, int sel2X, int y1, int x1);
-  bool CheckSamedLineX(int y2, int x2, int y1, int x1);
-  bool CheckSamedLineY(int y2, int x2, int y1, int x1);
-  void CaleTrackPoint(int y2, int x2, int y1, int x1);
+  // --- Paths, with world points for drawing ---
+  // FindPath from `first`, returning the game's code (0 not joined, 1 joined, 2
+  // neighbours); a path with turns sets TrackPos0/1 and TrackPosCount 2, any
+  // other sets TrackPosCount 0 and leaves the points.
+  int TracePath(Cell first, Cell second);
   // The layout and its ring.
-  bool IsInsideSearchArea(int x, int y) const;
+  bool IsInsideSearchArea(int x, int y) const { return g_.Board.IsInsideSearchArea(x, y); }
 
   // --- Deal and pair count ---
   void InitData();
   // The grid side of tile creation, with its height draws.
   void CreateCubeGrid(BoardObjects& objs = BoardObjects::None());
   void RandomStartup(BoardObjects& objs = BoardObjects::None());
-  int CheckEnPairAmount();
+  // The board value's pair count, remembering its first pair and path for the hint.
+  int CountRemovablePairs();
 
   // --- Line shifts ---
   void ShiftDownLineStartup(int rex, int rey, BoardObjects& objs = BoardObjects::None());
@@ -107,11 +109,11 @@ class BoardModel {
   int CheckHLineEmpty() const;
 
   // --- Cells and names ---
-  static bool IsTile(int idx) { return idx >= 1 && idx <= 1000; }
+  static bool IsTile(int idx) { return Board::IsTile(idx); }
   static bool HasTileSlot(int t) { return t >= 1 && t < kTileSlots; }
-  static bool IsInGrid(int x, int y) { return x >= 0 && x < kGridSize && y >= 0 && y < kGridSize; }
+  static bool IsInGrid(int x, int y) { return Board::IsInGrid(x, y); }
   // (x, y) must lie in the grid.
-  bool IsBlocked(int x, int y) const { return g_.MakeCube.childCubeObjIdx[x][y] > 0; }
+  bool IsBlocked(int x, int y) const { return g_.Board.IsBlocked(x, y); }
   // "MJ:t:x:y".
   static std::string TileName(int t, int x, int y);
   // Reads the cell from a tile name the way selection does (one or two digits
@@ -161,6 +163,8 @@ class BoardModel {
   std::array<float, kTileSlots> childCubeObjDelayBackTime{};
 
  private:
+  // World points of a path's turning cells, drawn a little inside a ring column.
+  void SetTrackPoints(const Path& path, int& count, core::Vec3& p0, core::Vec3& p1) const;
   // One cell of a shift: copy src into dst; if a tile arrived, aim it at dst.
   bool ShiftCell(int dstX, int dstY, int srcX, int srcY, BoardObjects& objs, bool setVisibility);
   bool RefuseShift(const char* op, int x, int y) const;

@@ -54,21 +54,31 @@ std::vector<Row> SplitRows(std::string_view text) {
   return rows;
 }
 
-void ClearBoard(BoardModel& m) {
-  auto& mc = m.State().MakeCube;
-  m.AllocateGrids();
-  m.ResetTileGrid();
-  mc.DefMaxX = 1;
-  mc.DefMaxY = 1;
-  m.ExtDefMaxY = std::min(mc.DefMaxY + 20, kGridSize - 1);
-  m.CardDefAmount = 0;
-  m.State().PlayScript.CardAmount = 0;
+void ClearBoard(Board& b) {
+  b = Board{};
+  for (auto& column : b.tiles) column.fill(-1);
+  b.maxX = 1;
+  b.maxY = 1;
+}
+
+// The file's text; false with a message when it cannot be read.
+bool ReadPictureFile(const std::string& path, std::string& text, std::string* error) {
+  std::error_code ec;
+  std::ifstream in(path, std::ios::binary);
+  if (!in || !std::filesystem::is_regular_file(path, ec)) {
+    Fail(error, "cannot read board picture " + path);
+    return false;
+  }
+  std::ostringstream all;
+  all << in.rdbuf();
+  text = all.str();
+  return true;
 }
 
 }  // namespace
 
-bool LoadBoardPicture(BoardModel& m, std::string_view text, std::string* error) {
-  ClearBoard(m);
+bool LoadBoardPicture(Board& b, std::string_view text, std::string* error) {
+  ClearBoard(b);
   std::vector<Row> rows = SplitRows(text);
   if (rows.empty()) {
     Fail(error, "the picture holds no board rows");
@@ -95,11 +105,9 @@ bool LoadBoardPicture(BoardModel& m, std::string_view text, std::string* error) 
   // Keep the bottom rows: they are row 1 up, as a layout numbers them.
   rows.erase(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(fitRows));
 
-  auto& mc = m.State().MakeCube;
   const int height = static_cast<int>(fitRows);
-  mc.DefMaxX = static_cast<int>(fitWidth) + 1;
-  mc.DefMaxY = height + 1;
-  m.ExtDefMaxY = std::min(mc.DefMaxY + 20, kGridSize - 1);
+  b.maxX = static_cast<int>(fitWidth) + 1;
+  b.maxY = height + 1;
 
   int tiles = 0, skipped = 0;
   for (int y = 1; y <= height; ++y) {
@@ -107,66 +115,81 @@ bool LoadBoardPicture(BoardModel& m, std::string_view text, std::string* error) 
     for (int x = 1; x <= static_cast<int>(std::min(line.size(), fitWidth)); ++x) {
       const char c = line[x - 1];
       if (c == '.') {
-        mc.childCubeObjDef[x][y] = kDefOpen;
+        b.layout[x][y] = kDefOpen;
       } else if (c == '#') {
-        mc.childCubeObjDef[x][y] = kDefObstacle;
-        mc.childCubeObjIdx[x][y] = mc.childCubeObjType[x][y] = 1100 + 100 * x + y;
+        b.layout[x][y] = kDefObstacle;
+        b.tiles[x][y] = b.kinds[x][y] = 1100 + 100 * x + y;
       } else if (const int kind = LetterKind(c); kind >= 0) {
-        mc.childCubeObjDef[x][y] = kDefTile;
+        b.layout[x][y] = kDefTile;
         if (tiles == kMaxTiles) {
           ++skipped;
           continue;
         }
-        const int t = ++tiles;
-        mc.childCubeObjIdx[x][y] = t;
-        mc.childCubeObjType[x][y] = kind;
-        m.childCubeObjNewPos[t] = m.childCubeObjOrgPos[t] = m.CellPosition(x, y);
+        b.Place({x, y}, ++tiles, kind);
       }
     }
   }
   if (skipped > 0)
     core::Log("Board picture has " + std::to_string(tiles + skipped) + " tiles, a board holds " +
               std::to_string(kMaxTiles) + ": the rest left free");
-  m.CardDefAmount = tiles;
-  m.State().PlayScript.CardAmount = tiles;
+  b.tileCount = tiles;
   return true;
 }
 
-bool LoadBoardPictureFile(BoardModel& m, const std::string& path, std::string* error) {
-  std::error_code ec;
-  std::ifstream in(path, std::ios::binary);
-  if (!in || !std::filesystem::is_regular_file(path, ec)) {
-    ClearBoard(m);
-    Fail(error, "cannot read board picture " + path);
+bool LoadBoardPictureFile(Board& b, const std::string& path, std::string* error) {
+  std::string text;
+  if (!ReadPictureFile(path, text, error)) {
+    ClearBoard(b);
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!LoadBoardPicture(m, text.str(), error)) {
+  if (!LoadBoardPicture(b, text, error)) {
     if (error) *error = path + ": " + *error;
     return false;
   }
   return true;
 }
 
-std::string PrintBoardPicture(const BoardModel& m) {
-  const auto& mc = m.State().MakeCube;
-  const int cols = std::min(mc.DefMaxX, kGridSize);
-  const int rows = std::min(mc.DefMaxY, kGridSize);
+namespace {
+// The model's side of a loaded picture: its counts and its tiles' places.
+bool FinishModelLoad(BoardModel& m, bool ok) {
+  const Board& b = m.Value();
+  m.ExtDefMaxY = std::min(b.maxY + 20, kGridSize - 1);
+  m.CardDefAmount = m.State().PlayScript.CardAmount = b.tileCount;
+  b.ForEachTile([&](Cell c) {
+    const int t = b.tiles[c.x][c.y];
+    if (BoardModel::HasTileSlot(t)) m.childCubeObjNewPos[t] = m.childCubeObjOrgPos[t] = m.CellPosition(c.x, c.y);
+  });
+  return ok;
+}
+}  // namespace
+
+bool LoadBoardPicture(BoardModel& m, std::string_view text, std::string* error) {
+  return FinishModelLoad(m, LoadBoardPicture(m.Value(), text, error));
+}
+
+bool LoadBoardPictureFile(BoardModel& m, const std::string& path, std::string* error) {
+  return FinishModelLoad(m, LoadBoardPictureFile(m.Value(), path, error));
+}
+
+std::string PrintBoardPicture(const Board& b) {
+  const int cols = std::min(b.maxX, kGridSize);
+  const int rows = std::min(b.maxY, kGridSize);
   std::string out;
   for (int y = rows - 1; y >= 1; --y) {
     for (int x = 1; x < cols; ++x) {
-      const int idx = mc.childCubeObjIdx[x][y];
-      if (BoardModel::IsTile(idx))
-        out += KindLetter(mc.childCubeObjType[x][y]);
+      const int idx = b.tiles[x][y];
+      if (Board::IsTile(idx))
+        out += KindLetter(b.kinds[x][y]);
       else if (idx > 1000)
         out += '#';
       else
-        out += mc.childCubeObjDef[x][y] == 0 ? ' ' : '.';
+        out += b.layout[x][y] == 0 ? ' ' : '.';
     }
     out += '\n';
   }
   return out;
 }
+
+std::string PrintBoardPicture(const BoardModel& m) { return PrintBoardPicture(m.Value()); }
 
 }  // namespace board

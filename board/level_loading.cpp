@@ -35,7 +35,7 @@ void BoardModel::CopyLevelBuffer0(int rel) {
 }
 
 void BoardModel::CopyLevelString(std::string_view layout, int rel) {
-  auto& def = g_.MakeCube.childCubeObjDef;
+  auto& def = g_.Board.layout;
   for (auto& column : def) column.fill(0);
 
   // A row counts only once its '-' closes it.
@@ -83,12 +83,12 @@ void BoardModel::CopyLevelString(std::string_view layout, int rel) {
     tiles = kMaxTiles;
   }
 
-  g_.MakeCube.DefMaxX = width + 1;
-  g_.MakeCube.DefMaxY = rows + 1;
+  g_.Board.maxX = width + 1;
+  g_.Board.maxY = rows + 1;
   CardDefAmount = tiles;
   // Rows above the board hold falling tiles; the last grid row stays for the
   // whole-board drop's -1.
-  ExtDefMaxY = std::min(g_.MakeCube.DefMaxY + 20, kGridSize - 1);
+  ExtDefMaxY = std::min(g_.Board.maxY + 20, kGridSize - 1);
 }
 
 }  // namespace board

@@ -20,14 +20,13 @@ bool BoardModel::RefuseShift(const char* op, int x, int y) const {
 }
 
 bool BoardModel::ShiftCell(int dstX, int dstY, int srcX, int srcY, BoardObjects& objs, bool setVisibility) {
-  auto& mc = g_.MakeCube;
-  const int t = mc.childCubeObjIdx[dstX][dstY] = mc.childCubeObjIdx[srcX][srcY];
-  mc.childCubeObjType[dstX][dstY] = mc.childCubeObjType[srcX][srcY];
+  auto& mc = g_.Board;
+  const int t = mc.MoveCell({dstX, dstY}, {srcX, srcY});
   if (!IsTile(t) || !HasTileSlot(t)) return false;
   childCubeObjNewPos[t] = CellPosition(dstX, dstY);
   childCubeObjOrgPos[t] = objs.TilePosition(*this, t);
   childCubeObjDistance[t] = glm::distance(childCubeObjOrgPos[t], childCubeObjNewPos[t]);
-  objs.OnTileShifted(t, dstX, dstY, setVisibility, dstY < mc.DefMaxY);
+  objs.OnTileShifted(t, dstX, dstY, setVisibility, dstY < mc.maxY);
   return true;
 }
 
@@ -54,7 +53,7 @@ void BoardModel::ShiftUpLineStartup(int rex, int rey, BoardObjects& objs) {
 
 void BoardModel::ShiftLeftLineStartup(int rex, int rey, BoardObjects& objs) {
   if (RefuseShift("ShiftLeftLineStartup", rex, rey)) return;
-  const int right = std::min(g_.MakeCube.DefMaxX, kGridSize - 1);
+  const int right = std::min(g_.Board.maxX, kGridSize - 1);
   for (int x = rex; x < right; ++x) {
     if (ShiftCell(x, rey, x + 1, rey, objs, false)) {
       MoveTime = 0.5f;
@@ -76,13 +75,13 @@ void BoardModel::ShiftRightLineStartup(int rex, int rey, BoardObjects& objs) {
 void BoardModel::ShiftDownStartup(int rei, BoardObjects& objs) {
   core::Log("ShiftDownStartup ok" + std::to_string(rei));
   if (RefuseShift("ShiftDownStartup", 0, rei)) return;
-  auto& mc = g_.MakeCube;
-  const int cols = std::min(mc.DefMaxX, kGridSize);
+  auto& mc = g_.Board;
+  const int cols = std::min(mc.maxX, kGridSize);
   const int top = std::min(ExtDefMaxY, kGridSize - 1);
   bool moved = false;
   for (int x = 0; x < cols; ++x) {
     for (int y = rei; y < top; ++y) moved |= ShiftCell(x, y, x, y + 1, objs, false);
-    mc.childCubeObjIdx[x][top] = -1;
+    mc.tiles[x][top] = -1;
   }
   if (BusyTime < 0.1f) BusyTime = 0.1f;
   if (moved) {
@@ -91,14 +90,14 @@ void BoardModel::ShiftDownStartup(int rei, BoardObjects& objs) {
   }
   for (int x = 0; x < cols; ++x) {
     for (int y = 0; y < top; ++y) {
-      const int t = mc.childCubeObjIdx[x][y];
+      const int t = mc.tiles[x][y];
       if (!IsTile(t) || !HasTileSlot(t)) continue;
-      if (y < mc.DefMaxY && objs.TileRotationX(t) < 100.0f) {
+      if (y < mc.maxY && objs.TileRotationX(t) < 100.0f) {
         // Not turned yet: the flip animation turns it and a recount follows.
         BusyTime = 0.85f;
         StartCheckEnPairAmountTime = 0.55f;
         childCubeObjRotateTime[t] = 0.5f;
-      } else if (y < mc.DefMaxY) {
+      } else if (y < mc.maxY) {
         objs.OnTileRotationSet(t, {270.0f, 180.0f, 0.0f});
       } else {
         objs.OnTileRotationSet(t, {90.0f, 180.0f, 0.0f});
@@ -108,9 +107,9 @@ void BoardModel::ShiftDownStartup(int rei, BoardObjects& objs) {
 }
 
 int BoardModel::CheckHLineEmpty() const {
-  const auto& mc = g_.MakeCube;
-  const int rows = std::min(mc.DefMaxY, kGridSize);
-  const int cols = std::min(mc.DefMaxX, kGridSize);
+  const auto& mc = g_.Board;
+  const int rows = std::min(mc.maxY, kGridSize);
+  const int cols = std::min(mc.maxX, kGridSize);
   for (int y = 1; y < rows; ++y) {
     bool empty = true;
     for (int x = 1; x < cols && empty; ++x) empty = !IsBlocked(x, y);

@@ -3,21 +3,22 @@
 //
 // Which reading the code keeps: the search is the game's scan, not a shortest
 // path. From the first cell A it runs straight right, left, up, down (in that
-// order, nearest cell first); every free cell P on those runs is handed to
-// CheckCard2Line, which runs the same four ways from the second cell B looking
-// for a Q in P's column (on B's sideways runs) or P's row (on B's upright runs)
-// with P-Q free. The first P, Q found decides the recorded points, so a pair in
-// one column is recorded as a detour to the right when one exists, and cells two
+// order, nearest cell first); every free cell P on those runs is handed to the
+// second leg, which runs the same four ways from the second cell B looking for a
+// Q in P's column (on B's sideways runs) or P's row (on B's upright runs) with
+// P-Q free. The first P, Q found decides the recorded points, so a pair in one
+// column is recorded as a detour to the right when one exists, and cells two
 // apart in a line are recorded through the cell next to A with Q = P.
-// Two quirks of the rule are kept: on upward runs the cell on row DefMaxY is
-// taken as free without looking, and a P-Q segment lying on row DefMaxY is
-// accepted even when blocked. Row DefMaxY is the empty ring in every real board,
-// so neither changes an answer there.
-// Cells outside the search area are refused (result 0), never read.
+// Two quirks of the rule are kept: on upward runs the cell on row maxY is taken
+// as free without looking, and a P-Q segment lying on row maxY is accepted even
+// when blocked. Row maxY is the empty ring in every real board, so neither
+// changes an answer there.
+// Cells outside the search area are refused, never read.
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
-#include "board/board_model.h"
+#include "board/board.h"
 #include "platform/core/log.h"
 
 namespace board {
@@ -27,80 +28,58 @@ struct Step {
   int dx, dy;
 };
 constexpr Step kRuns[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};  // right, left, up, down
+
+std::string CellText(Cell c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 }  // namespace
 
-bool BoardModel::IsInsideSearchArea(int x, int y) const {
-  const auto& mc = g_.MakeCube;
-  return IsInGrid(x, y) && x <= mc.DefMaxX && y <= mc.DefMaxY;
-}
-
-int BoardModel::CaleMatch(int sel2Y, int sel2X, int sel1Y, int sel1X) {
-  TrackPosCount = 0;
-  if (!IsInsideSearchArea(sel1X, sel1Y) || !IsInsideSearchArea(sel2X, sel2Y)) {
-    core::Log("CaleMatch: cell (" + std::to_string(sel1X) + ", " + std::to_string(sel1Y) + ") or (" +
-              std::to_string(sel2X) + ", " + std::to_string(sel2Y) + ") is outside the board");
-    return 0;
+Path Board::FindPath(Cell a, Cell b) const {
+  Path out;
+  if (!IsInsideSearchArea(a.x, a.y) || !IsInsideSearchArea(b.x, b.y)) {
+    core::Log("CaleMatch: cell " + CellText(a) + " or " + CellText(b) + " is outside the board");
+    return out;
   }
-  if (std::abs(sel2Y - sel1Y) + std::abs(sel2X - sel1X) == 1) return 2;
-
-  const int topRow = g_.MakeCube.DefMaxY;
+  if (std::abs(b.y - a.y) + std::abs(b.x - a.x) == 1) {
+    out.join = Join::Neighbours;
+    return out;
+  }
   for (const Step& s : kRuns) {
-    for (int x = sel1X + s.dx, y = sel1Y + s.dy; IsInsideSearchArea(x, y); x += s.dx, y += s.dy) {
-      if (x == sel2X && y == sel2Y) return 1;
-      if (!(s.dy == 1 && y == topRow) && IsBlocked(x, y)) break;
-      if (CheckCard2Line(sel2Y, sel2X, y, x)) return 1;
+    for (Cell p{a.x + s.dx, a.y + s.dy}; IsInsideSearchArea(p.x, p.y); p.x += s.dx, p.y += s.dy) {
+      if (p == b) {
+        out.join = Join::Joined;
+        return out;
+      }
+      if (!(s.dy == 1 && p.y == maxY) && IsBlocked(p.x, p.y)) break;
+      if (SecondLeg(b, p, out)) return out;
     }
   }
-  return 0;
+  return out;
 }
 
-bool BoardModel::CheckCard2Line(int sel2Y, int sel2X, int y1, int x1) {
-  if (!IsInsideSearchArea(sel2X, sel2Y) || !IsInsideSearchArea(x1, y1)) return false;
-  const int topRow = g_.MakeCube.DefMaxY;
+bool Board::SecondLeg(Cell b, Cell p, Path& out) const {
+  auto found = [&](Cell q) {
+    out = {Join::Joined, true, p, q};
+    return true;
+  };
   for (const Step& s : kRuns) {
-    for (int x = sel2X + s.dx, y = sel2Y + s.dy; IsInsideSearchArea(x, y); x += s.dx, y += s.dy) {
-      if (!(s.dy == 1 && y == topRow) && IsBlocked(x, y)) break;
+    for (int x = b.x + s.dx, y = b.y + s.dy; IsInsideSearchArea(x, y); x += s.dx, y += s.dy) {
+      if (!(s.dy == 1 && y == maxY) && IsBlocked(x, y)) break;
       if (s.dx != 0) {
-        if (x == x1 && CheckSamedLineX(sel2Y, x1, y1, x1)) return true;
-      } else if (y == y1 && CheckSamedLineY(y1, sel2X, y1, x1)) {
-        return true;
+        if (x != p.x) continue;
+        // P's column from P to B's row.
+        const int lo = std::min(p.y, b.y), hi = std::max(p.y, b.y);
+        bool clear = true;
+        for (int cy = lo; cy <= hi && clear; ++cy) clear = !IsBlocked(p.x, cy);
+        if (clear) return found({p.x, b.y});
+      } else if (y == p.y) {
+        // P's row from P to B's column.
+        const int lo = std::min(p.x, b.x), hi = std::max(p.x, b.x);
+        bool clear = true;
+        for (int cx = lo; cx <= hi && clear; ++cx) clear = !IsBlocked(cx, p.y);
+        if (clear || p.y == maxY) return found({b.x, p.y});
       }
     }
   }
   return false;
-}
-
-bool BoardModel::CheckSamedLineX(int y2, int x2, int y1, int x1) {
-  const int lo = std::min(y1, y2), hi = std::max(y1, y2);
-  if (!IsInGrid(x1, lo) || !IsInGrid(x1, hi)) return false;
-  for (int y = lo; y <= hi; ++y)
-    if (IsBlocked(x1, y)) return false;
-  CaleTrackPoint(y2, x2, y1, x1);
-  return true;
-}
-
-bool BoardModel::CheckSamedLineY(int y2, int x2, int y1, int x1) {
-  const int lo = std::min(x1, x2), hi = std::max(x1, x2);
-  if (!IsInGrid(lo, y1) || !IsInGrid(hi, y1)) return false;
-  bool clear = true;
-  for (int x = lo; x <= hi && clear; ++x) clear = !IsBlocked(x, y1);
-  if (!clear && y1 != g_.MakeCube.DefMaxY) return false;
-  CaleTrackPoint(y2, x2, y1, x1);
-  return true;
-}
-
-void BoardModel::CaleTrackPoint(int y2, int x2, int y1, int x1) {
-  TrackPosCount = 2;
-  const int maxX = g_.MakeCube.DefMaxX;
-  // A segment along a ring column is drawn a little inside it.
-  auto ringShift = [&](int x) {
-    if (x1 != x2) return 0.0f;
-    if (x == 0) return 0.3f * MasterStepX;
-    if (x == maxX) return -0.3f * MasterStepX;
-    return 0.0f;
-  };
-  TrackPos0 = {CaleLocPointX(x1) + ringShift(x1), 0.0f, CaleLocPointY(y1)};
-  TrackPos1 = {CaleLocPointX(x2) + ringShift(x2), 0.0f, CaleLocPointY(y2)};
 }
 
 }  // namespace board

@@ -3,10 +3,11 @@
 #include <array>
 #include <string>
 
+#include "board/board.h"
+
 namespace shared {
 
-// Board grids are indexed [x][y].
-using Grid = std::array<std::array<int, 50>, 50>;
+using Grid = board::Grid;
 
 // The player's choice of board and the hint and reshuffle allowances.
 struct MenuScriptState {
@@ -51,15 +52,8 @@ struct StartScriptState {
   float AdsPosY = 0;
 };
 
-// The board's grids and board-wide values.
+// The board component's values beside the board itself.
 struct MakeCubeState {
-  // -1 free, 1..1000 tile index, above 1000 an obstacle (1100 + 100x + y).
-  Grid childCubeObjIdx{};
-  Grid childCubeObjType{};  // tile kind; the obstacle code on obstacles; 0 when free
-  Grid childCubeObjDef{};   // layout character: 46 '.', 120 'x', 115 's', 0 none
-  int DefMaxX = 0;          // columns + 1: the right ring column
-  int DefMaxY = 0;          // rows + 1: the top ring row
-  int enPairAmounmt = 0;
   float ShowHintTime = 0;
   std::array<int, 36> TabDefInit = MakeTabDefInit();
 
@@ -77,6 +71,7 @@ struct GameState {
   PlayScriptState PlayScript;
   StartScriptState StartScript;
   MakeCubeState MakeCube;
+  board::Board Board;  // the board in play
 };
 
 // The one process-wide state.

@@ -79,7 +79,7 @@ void MakeCube::Start1() {
   CreateMaskCube();
   board.RandomStartup(*this);
   // Only published: a dead first deal ends nothing.
-  g.PlayScript.enPairAmounmt = board.CheckEnPairAmount();
+  g.PlayScript.enPairAmounmt = board.CountRemovablePairs();
 }
 
 void MakeCube::RunOpening() {
@@ -137,9 +137,9 @@ void MakeCube::Update() {
   if (board.StartCheckEnPairAmountTime > 0) {
     board.StartCheckEnPairAmountTime -= dt;
     if (board.StartCheckEnPairAmountTime <= 0) {
-      const int n = board.CheckEnPairAmount();
+      const int n = board.CountRemovablePairs();
       g.PlayScript.enPairAmounmt = n;
-      if (n == 0) {
+      if (g.Board.StatusFromCount(n) == board::Outcome::NoPairLeft) {
         HideMaskCube0(0);
         HideMaskCube1(0);
         SeledCount = 0;

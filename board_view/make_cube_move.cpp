@@ -41,12 +41,12 @@ void MakeCube::OnTileRotationSet(int t, core::Vec3 euler) {
 }
 
 void MakeCube::ForEachTileCell(const std::function<void(int x, int y, int t)>& fn) const {
-  const auto& mc = board.State().MakeCube;
+  const auto& mc = board.State().Board;
   const int rows = std::min(board.ExtDefMaxY, board::kGridSize);
-  const int cols = std::min(mc.DefMaxX, board::kGridSize);
+  const int cols = std::min(mc.maxX, board::kGridSize);
   for (int y = 0; y < rows; ++y)
     for (int x = 0; x < cols; ++x) {
-      const int t = mc.childCubeObjIdx[x][y];
+      const int t = mc.tiles[x][y];
       if (board::BoardModel::IsTile(t) && board::BoardModel::HasTileSlot(t)) fn(x, y, t);
     }
 }

@@ -50,9 +50,9 @@ void MakeCube::SeledObject(rt::Object* obj) {
     core::Log("SeledObject: no cell in the name " + name + ", tap ignored");
     return;
   }
-  const auto& mc = g.MakeCube;
-  if (TouchLocYR >= mc.DefMaxY) return;  // rows above the board are not in play
-  if (TouchLocXR < 1 || TouchLocXR >= mc.DefMaxX || TouchLocYR < 1 || TileAt(TouchLocXR, TouchLocYR) == nullptr) {
+  const auto& mc = g.Board;
+  if (TouchLocYR >= mc.maxY) return;  // rows above the board are not in play
+  if (TouchLocXR < 1 || TouchLocXR >= mc.maxX || TouchLocYR < 1 || TileAt(TouchLocXR, TouchLocYR) == nullptr) {
     core::Log("SeledObject: " + name + " names no tile of the board, tap ignored");
     return;
   }
@@ -61,10 +61,11 @@ void MakeCube::SeledObject(rt::Object* obj) {
     if (name == SeledName0) return;
     TouchLocX1 = TouchLocXR;
     TouchLocY1 = TouchLocYR;
-    if (mc.childCubeObjType[TouchLocX0][TouchLocY0] == mc.childCubeObjType[TouchLocX1][TouchLocY1]) {
+    const board::Cell first{TouchLocX0, TouchLocY0}, second{TouchLocX1, TouchLocY1};
+    if (g.Board.SameKind(first, second)) {
       SeledPos1 = tilePos;
       SeledCount = 2;
-      if (board.CaleMatch(TouchLocY1, TouchLocX1, TouchLocY0, TouchLocX0) >= 1) {
+      if (board.TracePath(first, second) >= 1) {
         RemovePair();
         return;
       }
@@ -99,14 +100,11 @@ void MakeCube::RemovePair() {
   HideMaskCube1(0);
   for (const rt::ObjectRef& t : {tile0, tile1})
     if (t && !t->name().empty()) t->SetName("D" + t->name().substr(1));
-  for (auto [x, y] : {std::pair{TouchLocX0, TouchLocY0}, std::pair{TouchLocX1, TouchLocY1}}) {
-    g.MakeCube.childCubeObjIdx[x][y] = -1;
-    g.MakeCube.childCubeObjType[x][y] = 0;
-  }
+  g.Board.RemovePair({TouchLocX0, TouchLocY0}, {TouchLocX1, TouchLocY1});
+  g.PlayScript.CardAmount = g.Board.tileCount;
   SeledCount = 0;
   board.BusyTime = 0.1f;
-  g.PlayScript.CardAmount -= 2;
-  if (g.PlayScript.CardAmount != 0) {
+  if (g.Board.Status() != board::Outcome::Cleared) {
     board.StartCheckEnPairAmountTime = 0.01f;
   } else {
     g.PlayScript.enPairAmounmt = 0;

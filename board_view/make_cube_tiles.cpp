@@ -18,7 +18,7 @@ rt::Object* MakeCube::TileObject(int t) const {
 
 rt::Object* MakeCube::TileAt(int x, int y) const {
   if (!board::BoardModel::IsInGrid(x, y)) return nullptr;
-  return TileObject(board.State().MakeCube.childCubeObjIdx[x][y]);
+  return TileObject(board.State().Board.tiles[x][y]);
 }
 
 void MakeCube::CreateCube(int, int) {

@@ -11,22 +11,22 @@ namespace {
 bool Replay(shared::GameState& g, const std::vector<autoplay::Move>& moves) {
   core::Random rng(1);
   board::BoardModel m(g, rng);
-  auto& mc = g.MakeCube;
+  auto& mc = g.Board;
   for (const auto& mv : moves) {
-    if (!board::BoardModel::IsTile(mc.childCubeObjIdx[mv.x1][mv.y1]) ||
-        !board::BoardModel::IsTile(mc.childCubeObjIdx[mv.x2][mv.y2]) ||
-        mc.childCubeObjType[mv.x1][mv.y1] != mc.childCubeObjType[mv.x2][mv.y2] ||
-        m.CaleMatch(mv.y2, mv.x2, mv.y1, mv.x1) < 1)
+    if (!board::BoardModel::IsTile(mc.tiles[mv.x1][mv.y1]) ||
+        !board::BoardModel::IsTile(mc.tiles[mv.x2][mv.y2]) ||
+        mc.kinds[mv.x1][mv.y1] != mc.kinds[mv.x2][mv.y2] ||
+        m.TracePath({mv.x1, mv.y1}, {mv.x2, mv.y2}) < 1)
       return false;
-    mc.childCubeObjIdx[mv.x1][mv.y1] = mc.childCubeObjIdx[mv.x2][mv.y2] = -1;
-    mc.childCubeObjType[mv.x1][mv.y1] = mc.childCubeObjType[mv.x2][mv.y2] = 0;
+    mc.tiles[mv.x1][mv.y1] = mc.tiles[mv.x2][mv.y2] = -1;
+    mc.kinds[mv.x1][mv.y1] = mc.kinds[mv.x2][mv.y2] = 0;
   }
   return true;
 }
 
 int TilesLeft(const shared::GameState& g) {
   int n = 0;
-  for (const auto& col : g.MakeCube.childCubeObjIdx)
+  for (const auto& col : g.Board.tiles)
     for (int v : col) n += board::BoardModel::IsTile(v);
   return n;
 }
@@ -52,7 +52,7 @@ TEST(Solver, OrdersItFindsAreLegalAndEmptyTheBoard) {
   int solved = 0;
   for (uint64_t seed = 1; seed <= 12; ++seed) {
     auto g = Dealt(0, 0, seed);
-    const auto r = autoplay::Solve(*g, 20000);
+    const auto r = autoplay::Solve(g->Board, 20000);
     auto replay = std::make_unique<shared::GameState>(*g);
     ASSERT_TRUE(Replay(*replay, r.moves)) << "seed " << seed;
     if (r.solved) {
@@ -72,8 +72,8 @@ TEST(Solver, LockedBoardHasNoMoveAndIsNotSolved) {
   std::string err;
   // Each kind's two tiles sit diagonally and block each other's corners.
   ASSERT_TRUE(board::LoadBoardPicture(m, "ab\nba\n", &err)) << err;
-  EXPECT_TRUE(autoplay::RemovablePairs(*g).empty());
-  const auto r = autoplay::Solve(*g);
+  EXPECT_TRUE(autoplay::RemovablePairs(g->Board).empty());
+  const auto r = autoplay::Solve(g->Board);
   EXPECT_FALSE(r.solved);
   EXPECT_FALSE(r.exhausted);
   EXPECT_TRUE(r.moves.empty());

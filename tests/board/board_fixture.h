@@ -35,15 +35,15 @@ class BoardTest : public ::testing::Test {
     m.RandomStartup();
   }
 
-  int& Idx(int x, int y) { return g->MakeCube.childCubeObjIdx[x][y]; }
-  int& Type(int x, int y) { return g->MakeCube.childCubeObjType[x][y]; }
-  int& Def(int x, int y) { return g->MakeCube.childCubeObjDef[x][y]; }
+  int& Idx(int x, int y) { return g->Board.tiles[x][y]; }
+  int& Type(int x, int y) { return g->Board.kinds[x][y]; }
+  int& Def(int x, int y) { return g->Board.layout[x][y]; }
   void Remove(int x, int y) {
     Idx(x, y) = -1;
     Type(x, y) = 0;
   }
-  int MaxX() const { return g->MakeCube.DefMaxX; }
-  int MaxY() const { return g->MakeCube.DefMaxY; }
+  int MaxX() const { return g->Board.maxX; }
+  int MaxY() const { return g->Board.maxY; }
 
   std::unique_ptr<shared::GameState> g = std::make_unique<shared::GameState>();
   core::Random rng{1};

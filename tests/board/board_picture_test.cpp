@@ -57,7 +57,7 @@ TEST_F(BoardPicture, RefusesBadPicturesWithOneLine) {
     EXPECT_FALSE(board::LoadBoardPicture(m, c.text, &error)) << c.text;
     EXPECT_EQ(error, c.message);
     EXPECT_EQ(MaxX(), 1);  // left empty
-    EXPECT_EQ(m.CheckEnPairAmount(), 0);
+    EXPECT_EQ(m.CountRemovablePairs(), 0);
   }
   std::string error;
   EXPECT_FALSE(board::LoadBoardPictureFile(m, "/nonexistent/board.txt", &error));
@@ -74,8 +74,8 @@ TEST_F(BoardPicture, APictureLargerThanTheGridLoadsWhatFits) {
   EXPECT_EQ(MaxY(), board::kMaxLayoutSpan + 1);
   EXPECT_EQ(Type(1, 1), 0);  // the bottom line is kept
   EXPECT_EQ(Idx(49, 1), -1);
-  EXPECT_EQ(m.CaleMatch(1, 2, 1, 1), 2);
-  EXPECT_EQ(m.CheckEnPairAmount(), 0);
+  EXPECT_EQ(m.TracePath({1, 1}, {2, 1}), 2);
+  EXPECT_EQ(m.CountRemovablePairs(), 0);
 }
 
 TEST_F(BoardPicture, TilesBeyondWhatABoardHoldsAreLeftFree) {

@@ -4,8 +4,8 @@
 class Geometry : public BoardTest {
  protected:
   void Size(int maxX, int maxY) {
-    g->MakeCube.DefMaxX = maxX;
-    g->MakeCube.DefMaxY = maxY;
+    g->Board.maxX = maxX;
+    g->Board.maxY = maxY;
   }
 };
 

@@ -34,8 +34,8 @@ TEST_F(PairCount, GreedyCountsInScanOrder) {
     SCOPED_TRACE(c.what);
     Load(c.picture);
     m.enPairTrackPosCount = 9;
-    EXPECT_EQ(m.CheckEnPairAmount(), c.count);
-    EXPECT_EQ(g->MakeCube.enPairAmounmt, c.count);
+    EXPECT_EQ(m.CountRemovablePairs(), c.count);
+    EXPECT_EQ(g->Board.pairCount, c.count);
     EXPECT_EQ(m.enPairHitX1, c.x1);
     EXPECT_EQ(m.enPairHitY1, c.y1);
     EXPECT_EQ(m.enPairHitX2, c.x2);
@@ -50,17 +50,17 @@ TEST_F(PairCount, GreedyCountsInScanOrder) {
 
 TEST_F(PairCount, RemembersThePathOfItsPair) {
   Load("a.a\n");
-  ASSERT_EQ(m.CheckEnPairAmount(), 1);
+  ASSERT_EQ(m.CountRemovablePairs(), 1);
   ExpectAtCell(m, m.enPairTrackPos0, 2, 1);
   ExpectAtCell(m, m.enPairTrackPos1, 2, 1);
 }
 
 TEST_F(PairCount, ANewCountForgetsTheOldPair) {
   Load("aa\n");
-  ASSERT_EQ(m.CheckEnPairAmount(), 1);
+  ASSERT_EQ(m.CountRemovablePairs(), 1);
   Remove(1, 1);
   Remove(2, 1);
-  EXPECT_EQ(m.CheckEnPairAmount(), 0);
+  EXPECT_EQ(m.CountRemovablePairs(), 0);
   EXPECT_EQ(m.enPairHitX1, -1);
   EXPECT_EQ(m.enPairHitY2, -1);
 }
@@ -68,5 +68,5 @@ TEST_F(PairCount, ANewCountForgetsTheOldPair) {
 TEST_F(PairCount, ObstaclesNeverPair) {
   // Two obstacles side by side share nothing, and kind 0 is not "empty".
   Load("##\na.\n");
-  EXPECT_EQ(m.CheckEnPairAmount(), 0);
+  EXPECT_EQ(m.CountRemovablePairs(), 0);
 }

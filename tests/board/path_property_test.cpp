@@ -17,7 +17,7 @@ constexpr int kDy[4] = {0, 0, 1, -1};
 
 // True when a path of at most three straight segments joins a and b.
 bool ReferenceJoined(const board::BoardModel& m, int ax, int ay, int bx, int by) {
-  const auto& mc = m.State().MakeCube;
+  const auto& mc = m.State().Board;
   struct Node {
     int x, y, dir, turns;
   };
@@ -36,9 +36,9 @@ bool ReferenceJoined(const board::BoardModel& m, int ax, int ay, int bx, int by)
       const int t = (n.x == ax && n.y == ay) ? 0 : turns;
       if (t > 2) continue;
       const int x = n.x + kDx[d], y = n.y + kDy[d];
-      if (x < 0 || y < 0 || x > mc.DefMaxX || y > mc.DefMaxY) continue;
+      if (x < 0 || y < 0 || x > mc.maxX || y > mc.maxY) continue;
       if (x == bx && y == by) return true;
-      if (mc.childCubeObjIdx[x][y] > 0 || best[x][y][d] <= t) continue;
+      if (mc.tiles[x][y] > 0 || best[x][y][d] <= t) continue;
       best[x][y][d] = t;
       queue.push_back({x, y, d, t});
     }
@@ -50,13 +50,13 @@ bool ReferenceJoined(const board::BoardModel& m, int ax, int ay, int bx, int by)
 // correction moves a point only 0.3 of a step).
 int NearestColumn(const board::BoardModel& m, float wx) {
   int best = 0;
-  for (int x = 1; x <= m.State().MakeCube.DefMaxX; ++x)
+  for (int x = 1; x <= m.State().Board.maxX; ++x)
     if (std::abs(m.CaleLocPointX(x) - wx) < std::abs(m.CaleLocPointX(best) - wx)) best = x;
   return best;
 }
 int NearestRow(const board::BoardModel& m, float wz) {
   int best = 0;
-  for (int y = 1; y <= m.State().MakeCube.DefMaxY; ++y)
+  for (int y = 1; y <= m.State().Board.maxY; ++y)
     if (std::abs(m.CaleLocPointY(y) - wz) < std::abs(m.CaleLocPointY(best) - wz)) best = y;
   return best;
 }
@@ -106,7 +106,7 @@ TEST_F(PathProperty, AgreesWithBreadthFirstSearchAndRecordsFreePaths) {
           for (int x2 = 1; x2 < maxX; ++x2) {
             if (!board::BoardModel::IsTile(Idx(x1, y1)) || !board::BoardModel::IsTile(Idx(x2, y2))) continue;
             if (x1 == x2 && y1 == y2) continue;
-            const int result = m.CaleMatch(y2, x2, y1, x1);
+            const int result = m.TracePath({x1, y1}, {x2, y2});
             const bool expect = ReferenceJoined(m, x1, y1, x2, y2);
             ASSERT_EQ(result > 0, expect) << "board " << board << " A (" << x1 << "," << y1 << ") B (" << x2 << ","
                                           << y2 << ")\n"

@@ -52,6 +52,15 @@ const PathCase kCases[] = {
      {{2, 3}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {5, 5}}, {}, {5, 6}, {2, 2}, 1, 2, {5, 4}, {2, 4}, 0},
     {"one turn: P next to A, Q at the corner",
      {{4, 3}, {4, 4}, {5, 4}}, {}, {4, 2}, {6, 4}, 1, 2, {4, 3}, {4, 4}, 0},
+    // The scan order decides between equal detours: right before left, up before down.
+    {"detours on both sides of a column: the right one",
+     {{3, 3}, {3, 4}, {3, 5}, {5, 3}, {5, 4}, {5, 5}}, {}, {4, 3}, {4, 5}, 1, 2, {5, 3}, {5, 5}, 0},
+    {"detours on both sides of a column, from the top: still the right one",
+     {{3, 3}, {3, 4}, {3, 5}, {5, 3}, {5, 4}, {5, 5}}, {}, {4, 5}, {4, 3}, 1, 2, {5, 5}, {5, 3}, 0},
+    {"detours above and below a row: the upper one",
+     {{3, 3}, {4, 3}, {5, 3}, {3, 5}, {4, 5}, {5, 5}}, {}, {3, 4}, {5, 4}, 1, 2, {3, 5}, {5, 5}, 0},
+    {"second leg: sideways from B before upright",
+     {{3, 2}, {4, 2}, {3, 3}, {4, 3}, {3, 4}}, {}, {2, 2}, {4, 4}, 1, 2, {3, 2}, {3, 4}, 0},
 };
 }  // namespace
 
@@ -63,7 +72,7 @@ TEST_F(PathSearch, ResultsAndRecordedPoints) {
     SCOPED_TRACE(c.what);
     Load(EasyBoard(c.free, c.obstacles));
     m.TrackPos0 = m.TrackPos1 = core::Vec3(7.0f);
-    const int result = m.CaleMatch(c.b.second, c.b.first, c.a.second, c.a.first);
+    const int result = m.TracePath({c.a.first, c.a.second}, {c.b.first, c.b.second});
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(m.TrackPosCount, c.trackCount);
     if (c.trackCount == 2) {
@@ -78,9 +87,9 @@ TEST_F(PathSearch, ResultsAndRecordedPoints) {
 
 TEST_F(PathSearch, EveryCallStartsWithNoRecordedPoints) {
   Load(EasyBoard({{2, 1}}));
-  ASSERT_EQ(m.CaleMatch(1, 3, 1, 1), 1);
+  ASSERT_EQ(m.TracePath({1, 1}, {3, 1}), 1);
   ASSERT_EQ(m.TrackPosCount, 2);
-  EXPECT_EQ(m.CaleMatch(4, 4, 4, 3), 2);
+  EXPECT_EQ(m.TracePath({3, 4}, {4, 4}), 2);
   EXPECT_EQ(m.TrackPosCount, 0);
 }
 
@@ -89,7 +98,7 @@ TEST_F(PathSearch, TopRingRowIsTakenAsFreeOnTheWayUp) {
   // block the top ring row: the game never looks there on upward runs.
   Load("aba\ncdc\n");
   for (int x = 0; x <= 4; ++x) Idx(x, 3) = 400 + x;
-  EXPECT_EQ(m.CaleMatch(2, 3, 2, 1), 1);
+  EXPECT_EQ(m.TracePath({1, 2}, {3, 2}), 1);
   ExpectAtCell(m, m.TrackPos0, 1, 3);
   ExpectAtCell(m, m.TrackPos1, 3, 3);
 }
@@ -99,18 +108,25 @@ TEST_F(PathSearch, CellsOutsideTheBoardAreRefused) {
   core::LogCapture log;
   const Cell outside[] = {{-1, 1}, {9, 1}, {1, 10}, {1, -3}, {60, 60}};
   for (const Cell& c : outside) {
-    EXPECT_EQ(m.CaleMatch(c.second, c.first, 1, 1), 0);
-    EXPECT_EQ(m.CaleMatch(1, 1, c.second, c.first), 0);
+    EXPECT_EQ(m.TracePath({1, 1}, {c.first, c.second}), 0);
+    EXPECT_EQ(m.TracePath({c.first, c.second}, {1, 1}), 0);
   }
   EXPECT_TRUE(log.ContainsPrefix("CaleMatch: cell"));
   // The ring itself is inside the search area.
-  EXPECT_EQ(m.CaleMatch(0, 8, 0, 0), 1);
+  EXPECT_EQ(m.TracePath({0, 0}, {8, 0}), 1);
 }
 
-TEST_F(PathSearch, SegmentChecksRefuseLinesOffTheGrid) {
-  Load(EasyBoard({}));
-  EXPECT_FALSE(m.CheckSamedLineX(3, 60, 1, 60));
-  EXPECT_FALSE(m.CheckSamedLineY(-1, 2, -1, 1));
-  EXPECT_FALSE(m.CheckCard2Line(1, 1, 70, 0));
-  EXPECT_EQ(m.TrackPosCount, 0);
+// The segment checks are private to the search now; what reaches them from
+// outside is a refused cell, which must record nothing.
+TEST_F(PathSearch, LinesOffTheGridRecordNothing) {
+  Load(EasyBoard({{2, 1}}));
+  ASSERT_EQ(m.TracePath({1, 1}, {3, 1}), 1);
+  const core::Vec3 p0 = m.TrackPos0;
+  const Cell off[][2] = {{{60, 1}, {60, 3}}, {{1, -1}, {2, -1}}, {{0, 70}, {1, 1}}};
+  for (const auto& c : off) {
+    EXPECT_EQ(m.Value().FindPath({c[0].first, c[0].second}, {c[1].first, c[1].second}).join, board::Join::None);
+    EXPECT_EQ(m.TracePath({c[0].first, c[0].second}, {c[1].first, c[1].second}), 0);
+    EXPECT_EQ(m.TrackPosCount, 0);
+    EXPECT_EQ(m.TrackPos0, p0);
+  }
 }

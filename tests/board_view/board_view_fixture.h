@@ -83,8 +83,8 @@ class BoardViewTest : public ::testing::Test {
   void Seconds(float s) { Frames(static_cast<int>(std::lround(s / kDt))); }
 
   shared::GameState& g() { return shared::G(); }
-  int Idx(int x, int y) { return g().MakeCube.childCubeObjIdx[x][y]; }
-  int Kind(int x, int y) { return g().MakeCube.childCubeObjType[x][y]; }
+  int Idx(int x, int y) { return g().Board.tiles[x][y]; }
+  int Kind(int x, int y) { return g().Board.kinds[x][y]; }
   rt::Object* Tile(int x, int y) { return cube->TileAt(x, y); }
 
   // Taps the face of a tile object as a player would: its screen point, one frame.
@@ -111,8 +111,8 @@ class BoardViewTest : public ::testing::Test {
   // Tile cells in scan order, optionally of one kind.
   std::vector<std::pair<int, int>> TileCells(int kind = -1) {
     std::vector<std::pair<int, int>> out;
-    for (int y = 1; y < g().MakeCube.DefMaxY; ++y)
-      for (int x = 1; x < g().MakeCube.DefMaxX; ++x)
+    for (int y = 1; y < g().Board.maxY; ++y)
+      for (int x = 1; x < g().Board.maxX; ++x)
         if (board::BoardModel::IsTile(Idx(x, y)) && (kind < 0 || Kind(x, y) == kind)) out.push_back({x, y});
     return out;
   }

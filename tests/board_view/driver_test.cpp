@@ -10,8 +10,8 @@ namespace {
 using DriverTest = BoardViewTest;
 
 TEST_F(DriverTest, CreationGivesFreshGridsAndSetUpClearsAStaleHint) {
-  g().MakeCube.childCubeObjIdx[20][20] = 7;
-  g().MakeCube.childCubeObjType[3][30] = 9;
+  g().Board.tiles[20][20] = 7;
+  g().Board.kinds[3][30] = 9;
   g().MakeCube.ShowHintTime = 4.0f;  // left over from an earlier board
   Open("");
   EXPECT_EQ(Idx(20, 20), 0);
@@ -61,7 +61,7 @@ TEST_F(DriverTest, OpeningStepsCueTheirSoundsAndSetUpRunsAfterAboutFiveAndAHalfS
 
 TEST_F(DriverTest, TilesAreNamedNumberedAndFacedByTheirCells) {
   OpenReady("");
-  const auto& mc = g().MakeCube;
+  const auto& mc = g().Board;
   rt::Object* mast = rt.Find("MastGroup");
   ASSERT_EQ(mast->childCount(), 56u);
   std::set<int> indices;
@@ -75,7 +75,7 @@ TEST_F(DriverTest, TilesAreNamedNumberedAndFacedByTheirCells) {
     const auto* face = tile->Find("Cards/Card")->GetComponent<rt::SpriteRenderer>();
     const auto* back = tile->Find("Cardd/Card")->GetComponent<rt::SpriteRenderer>();
     const std::string expected =
-        "Sprite/Fruit/Cells/" + std::string(board_view::MakeCube::TabDefFruitSpritesName[mc.childCubeObjType[x][y]]);
+        "Sprite/Fruit/Cells/" + std::string(board_view::MakeCube::TabDefFruitSpritesName[mc.kinds[x][y]]);
     ASSERT_NE(face->sprite, nullptr);
     EXPECT_EQ(face->sprite->path, expected);
     EXPECT_EQ(back->sprite, face->sprite);
@@ -84,7 +84,7 @@ TEST_F(DriverTest, TilesAreNamedNumberedAndFacedByTheirCells) {
   EXPECT_EQ(*indices.begin(), 1);
   EXPECT_EQ(*indices.rbegin(), 56);
   EXPECT_EQ(g().PlayScript.CardAmount, 56);
-  EXPECT_EQ(g().PlayScript.enPairAmounmt, g().MakeCube.enPairAmounmt);
+  EXPECT_EQ(g().PlayScript.enPairAmounmt, g().Board.pairCount);
 }
 
 TEST_F(DriverTest, TheDropLandsEveryTileAndRaisesReadyWhenTheSecondIsUp) {
@@ -133,9 +133,9 @@ TEST_P(GroundTest, EveryLayoutCellGetsItsGroundAndObstaclesTheirMushroomAndCode)
   EXPECT_EQ(made["GroundGress"], open + rocks);
   EXPECT_EQ(made["Mushroom"], rocks);
   EXPECT_EQ(static_cast<int>(TileCells().size()), tiles);
-  for (int y = 1; y < g().MakeCube.DefMaxY; ++y)
-    for (int x = 1; x < g().MakeCube.DefMaxX; ++x)
-      if (g().MakeCube.childCubeObjDef[x][y] == 's') {
+  for (int y = 1; y < g().Board.maxY; ++y)
+    for (int x = 1; x < g().Board.maxX; ++x)
+      if (g().Board.layout[x][y] == 's') {
         EXPECT_EQ(Idx(x, y), 1100 + 100 * x + y);
       }
 }
@@ -160,7 +160,7 @@ TEST_F(DriverTest, TheSettleMovementOfALineShiftRenamesAndSlidesTheTiles) {
   OpenReady("....-");  // one row: x = 1..4 at y = 1
   rt::Object* second = Tile(2, 1);
   const int t = Idx(2, 1);
-  g().MakeCube.childCubeObjIdx[1][1] = -1;  // as if column 1 had been emptied
+  g().Board.tiles[1][1] = -1;  // as if column 1 had been emptied
   cube->ShiftLeftLineStartup(1, 1);
   EXPECT_EQ(second->name(), "MJ:" + std::to_string(t) + ":1:1");
   EXPECT_EQ(Idx(4, 1), -1);  // takes over the free ring cell

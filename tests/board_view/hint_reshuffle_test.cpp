@@ -135,7 +135,7 @@ TEST_F(HintTest, AReshuffleClearsSelectionArrowsAndPathButNoTile) {
   Seconds(0.4f);
   ASSERT_TRUE(ArrowsShown());
   ASSERT_GT(cube->MoundAllTime, 0.0f);
-  const shared::Grid idx = g().MakeCube.childCubeObjIdx, kinds = g().MakeCube.childCubeObjType;
+  const shared::Grid idx = g().Board.tiles, kinds = g().Board.kinds;
   const float hintLeft = g().MakeCube.ShowHintTime;
   const long from = rt.frameCount() + 1;
 
@@ -146,8 +146,8 @@ TEST_F(HintTest, AReshuffleClearsSelectionArrowsAndPathButNoTile) {
   EXPECT_EQ(rt.Find("MoundGroup")->childCount(), 0u) << "the path is cut on the next frame";
   EXPECT_LT(g().MakeCube.ShowHintTime, hintLeft) << "the hint time keeps running";
   EXPECT_GT(g().MakeCube.ShowHintTime, 0.0f);
-  EXPECT_EQ(g().MakeCube.childCubeObjIdx, idx);
-  EXPECT_EQ(g().MakeCube.childCubeObjType, kinds);
+  EXPECT_EQ(g().Board.tiles, idx);
+  EXPECT_EQ(g().Board.kinds, kinds);
   const auto heard = SoundsFrom(from);
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].clip, "Audio/Reshuffle");

@@ -85,9 +85,9 @@ TEST_F(SelectTest, TapsWhileBusyOrOnARemovedTileAreDropped) {
 TEST_F(SelectTest, ASecondTapOnAnotherKindOrAnUnreachableTileMovesTheSelection) {
   OpenReady("...-...-...-");  // 3 x 3: the middle tile is walled in
   const std::pair<int, int> corner{1, 1}, middle{2, 2}, edge{2, 1};
-  g().MakeCube.childCubeObjType[1][1] = 5;
-  g().MakeCube.childCubeObjType[2][2] = 5;
-  g().MakeCube.childCubeObjType[2][1] = 6;
+  g().Board.kinds[1][1] = 5;
+  g().Board.kinds[2][2] = 5;
+  g().Board.kinds[2][1] = 6;
   for (const auto& [first, second] : {std::pair{corner, edge}, std::pair{corner, middle}}) {
     cube->SeledCount = 0;
     ASSERT_TRUE(Tap(first.first, first.second));

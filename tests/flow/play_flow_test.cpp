@@ -193,7 +193,7 @@ TEST_P(PlayFraming, BothBoardsFillTheWidthBetweenTheBars) {
     model.AllocateGrids();
     model.CopyLevelBuffer0(level);
     model.ComputeScreenOffset(rt.screenWidth(), rt.screenHeight());
-    const int maxX = shared::G().MakeCube.DefMaxX, maxY = shared::G().MakeCube.DefMaxY;
+    const int maxX = shared::G().Board.maxX, maxY = shared::G().Board.maxY;
     float x0 = W, x1 = 0, y0 = H, y1 = 0;
     // The corner tiles' footprints, on the ground and at tile height.
     for (int x : {1, maxX - 1})

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ bool ParseLevel(const std::string& name, int& selDiff, int& selLevel) {
 }
 
 void PrintPairs(board::BoardModel& m) {
-  const int count = m.CheckEnPairAmount();
+  const int count = m.CountRemovablePairs();
   std::printf("pairs %d %d %d %d %d\n", count, m.enPairHitX1, m.enPairHitY1, m.enPairHitX2, m.enPairHitY2);
 }
 
@@ -61,7 +62,8 @@ int Level(const std::string& name, uint64_t seed) {
 
   // The game's board start, every draw from one source.
   core::Random rng(seed);
-  board::BoardModel m(shared::G(), rng);
+  auto state = std::make_unique<shared::GameState>();
+  board::BoardModel m(*state, rng);
   m.SelDiff = selDiff;
   m.SelLevel = selLevel;
   m.ComputeScreenOffset(1080, 1920);
@@ -87,23 +89,25 @@ int Path(const std::string& file, const std::vector<std::string>& cells) {
   int c[4];
   for (int i = 0; i < 4; ++i)
     if (!ParseNumber(cells[i], c[i])) return Bad("cell coordinate '" + cells[i] + "' is not a whole number");
-  board::BoardModel m;
+  auto state = std::make_unique<shared::GameState>();
+  board::BoardModel m(*state);
   std::string error;
   if (!LoadPicture(m, file, error)) return Bad(error);
-  const auto& mc = m.State().MakeCube;
+  const auto& mc = m.Value();
   for (int i = 0; i < 4; i += 2) {
     if (!m.IsInsideSearchArea(c[i], c[i + 1]))
       return Bad("cell (" + std::to_string(c[i]) + ", " + std::to_string(c[i + 1]) + ") is outside the board (x 0.." +
-                 std::to_string(mc.DefMaxX) + ", y 0.." + std::to_string(mc.DefMaxY) + ")");
+                 std::to_string(mc.maxX) + ", y 0.." + std::to_string(mc.maxY) + ")");
   }
-  const int result = m.CaleMatch(c[3], c[2], c[1], c[0]);
+  const int result = m.TracePath({c[0], c[1]}, {c[2], c[3]});
   std::printf("%d %d %.4f %.4f %.4f %.4f\n", result, m.TrackPosCount, m.TrackPos0.x, m.TrackPos0.z, m.TrackPos1.x,
               m.TrackPos1.z);
   return 0;
 }
 
 int Pairs(const std::string& file) {
-  board::BoardModel m;
+  auto state = std::make_unique<shared::GameState>();
+  board::BoardModel m(*state);
   std::string error;
   if (!LoadPicture(m, file, error)) return Bad(error);
   PrintPairs(m);
