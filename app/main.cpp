@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "app/wiring.h"
 #include "platform/core/cli.h"
+#include "content/art.h"
 #include "content/content.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     w.screenshots = opt.screenshots;
     w.script = std::move(script);
     w.fixedDt = opt.dtGiven ? opt.dt : 0.0f;
+    w.icon = art::AppIcon(64);
     status = RunWindowGame(rt, w);
 #endif
   }

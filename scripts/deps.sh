@@ -4,7 +4,8 @@ set -euo pipefail
 PKGS=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       libglm-dev libsqlite3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
       libepoxy-dev libfontconfig-dev fonts-dejavu-core fonts-noto-color-emoji fonts-wqy-microhei
-      xvfb xauth libcli11-dev nlohmann-json3-dev help2man desktop-file-utils appstream)
+      xvfb xauth libcli11-dev nlohmann-json3-dev help2man desktop-file-utils appstream
+      x11-utils)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -33,6 +33,15 @@ void SetAttributes(const ContextChoice& c) {
 }
 }  // namespace
 
+void Frontend::SetIcon(const rt::Image& icon) {
+  if (icon.empty()) return;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
+                                                      icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return;
+  SDL_SetWindowIcon(window_, s);  // SDL keeps its own copy
+  SDL_FreeSurface(s);
+}
+
 Frontend::Frontend(rt::Runtime& rt) : rt_(rt) {}
 
 Frontend::~Frontend() {
@@ -86,6 +95,7 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
     *error = "no OpenGL ES 3.0 or OpenGL 3.3 context (" + why + "); use --headless";
     return false;
   }
+  SetIcon(opt.icon);
   SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples_);
   vsync_ = SDL_GL_SetSwapInterval(1) == 0;
   fonts_ = std::make_unique<Fonts>();

@@ -49,6 +49,7 @@ class Frontend {
 
  private:
   void UpdateDevice();
+  void SetIcon(const rt::Image& icon);
   rt::Runtime& rt_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/assets.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/script.h"
 
@@ -17,6 +18,7 @@ struct WindowOptions {
   std::vector<rt::ScriptAction> script;
   // Fixed frame time for repeatable runs (screenshots, tests); 0: real time.
   float fixedDt = 0;
+  rt::Image icon;  // the window's icon; none when empty
 };
 
 // Opens the window and runs the game until it quits. Returns the exit status:
