@@ -9,4 +9,5 @@ if [ ! -f "$root/$dir/build.ninja" ]; then
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   cmake -S "$root" -B "$root/$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
 fi
-ninja -C "$root/$dir" --quiet
+# ORCHARD_TARGETS picks targets (the web build only needs the art tool).
+ninja -C "$root/$dir" --quiet ${ORCHARD_TARGETS:-}

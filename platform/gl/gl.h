@@ -1,6 +1,10 @@
-// GL entry points (epoxy, before any SDL header) and shader program helpers.
+// GL entry points (epoxy, before any SDL header; WebGL 2 on the web) and shader program helpers.
 #pragma once
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #include <epoxy/gl.h>
+#endif
 
 #include <string>
 

@@ -16,6 +16,7 @@
 #include "platform/core/cli.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/screenshot.h"
+#include "web_glyphs.h"
 
 namespace {
 
@@ -100,6 +101,16 @@ int WriteIcons(const std::filesystem::path& out) {
   return failures ? 1 : 0;
 }
 
+// Every emoji the art asks for, recorded while drawing it all, so the page needs no emoji font.
+int WriteWebFiles(const std::filesystem::path& out) {
+  sdlfe::Fonts fonts;
+  artfile::EmojiRecorder rec(&fonts);
+  for (const Picture& p : AllPictures(&rec)) p.make();
+  bool ok = artfile::WriteEmojiPage(out, rec, WritePng);
+  for (int size : {192, 512}) ok = WritePng((out / ("icon-" + std::to_string(size) + ".png")).string(), art::AppIcon(size)) && ok;
+  return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,10 +120,11 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", std::string("orchard-art ") + core::Version(), "print the version and exit");
   app.set_help_flag("-h,--help", "print this help and exit");
   std::string outDir;
-  bool noFonts = false, icons = false;
+  bool noFonts = false, icons = false, web = false;
   app.add_option("OUTDIR", outDir, "folder to write into (made when missing)")->required();
   app.add_flag("--no-fonts", noFonts, "draw words and faces without the system fonts");
   app.add_flag("--icons", icons, "write only the application icon, as OUTDIR/NxN/apps/orchard.png");
+  app.add_flag("--web-glyphs", web, "write only what the web page ships: the emoji glyph page and its icons");
   app.footer("Exit status: 0 all written, 1 a file could not be written, 2 bad command line.");
   if (const int status = core::ParseMain(app, argc, argv); status >= 0) return status;
   const std::filesystem::path out = outDir;
@@ -123,6 +135,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (icons) return WriteIcons(out);
+  if (web) return WriteWebFiles(out);
   std::unique_ptr<rt::TextRasterizer> text;
   if (!noFonts) text = std::make_unique<sdlfe::Fonts>();
   int failures = 0;

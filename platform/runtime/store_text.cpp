@@ -1,0 +1,41 @@
+// Text form of stored ints and floats, strict on reading so damaged entries are told apart.
+#include "platform/runtime/store_text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace rt {
+
+std::string EncodeStoredValue(const StoredValue& v) {
+  char buf[64];
+  if (std::holds_alternative<int>(v))
+    std::snprintf(buf, sizeof buf, "i:%d", std::get<int>(v));
+  else
+    std::snprintf(buf, sizeof buf, "f:%.9g", static_cast<double>(std::get<float>(v)));
+  return buf;
+}
+
+std::optional<StoredValue> DecodeStoredValue(const std::string& text) {
+  if (text.size() < 3 || text[1] != ':' || (text[0] != 'i' && text[0] != 'f')) return std::nullopt;
+  const char* body = text.c_str() + 2;
+  // strtol/strtod skip leading blanks and accept partial numbers; neither is ours.
+  if (*body == ' ' || *body == '\t' || *body == '\n') return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  if (text[0] == 'i') {
+    const long long v = std::strtoll(body, &end, 10);
+    if (end == body || *end) return std::nullopt;
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+  }
+  const double v = std::strtod(body, &end);
+  if (end == body || *end) return std::nullopt;
+  if (!std::isfinite(v)) return static_cast<float>(v);
+  return static_cast<float>(std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+}
+
+}  // namespace rt

@@ -1,0 +1,17 @@
+// Store values as short text, for stores that can only keep strings (the browser's).
+#pragma once
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace rt {
+
+using StoredValue = std::variant<int, float>;
+
+// "i:42" or "f:61.25"; a float reads back bit for bit.
+std::string EncodeStoredValue(const StoredValue& v);
+// Nothing for text this store did not write; out-of-range numbers are clamped
+// as the SQLite store clamps an edited file.
+std::optional<StoredValue> DecodeStoredValue(const std::string& text);
+
+}  // namespace rt

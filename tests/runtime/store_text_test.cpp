@@ -1,0 +1,52 @@
+// Store values as text: what is written reads back, and what this store never wrote is refused.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+#include "platform/runtime/store_text.h"
+
+namespace {
+
+TEST(StoreText, ValuesReadBackExactly) {
+  const rt::StoredValue values[] = {0, -1, INT_MAX, INT_MIN, 0.0f, 61.25f, 0.1f, -FLT_MAX, FLT_MIN, 1e-45f};
+  for (const rt::StoredValue& v : values) {
+    const auto back = rt::DecodeStoredValue(rt::EncodeStoredValue(v));
+    ASSERT_TRUE(back.has_value()) << rt::EncodeStoredValue(v);
+    EXPECT_EQ(back->index(), v.index()) << rt::EncodeStoredValue(v);
+    EXPECT_EQ(*back, v) << rt::EncodeStoredValue(v);
+  }
+}
+
+TEST(StoreText, NumbersOutOfRangeAreClamped) {
+  struct Case {
+    const char* text;
+    rt::StoredValue want;
+  } cases[] = {
+      {"i:99999999999", INT_MAX},
+      {"i:-99999999999999999999999", INT_MIN},
+      {"f:1e300", FLT_MAX},
+      {"f:-1e300", -FLT_MAX},
+  };
+  for (const Case& c : cases) {
+    const auto v = rt::DecodeStoredValue(c.text);
+    ASSERT_TRUE(v.has_value()) << c.text;
+    EXPECT_EQ(*v, c.want) << c.text;
+  }
+}
+
+TEST(StoreText, TextThisStoreNeverWroteIsRefused) {
+  for (const char* text : {"", "i:", "f:", "42", "i42", "x:1", "i: 1", "i:1 ", "i:1.5", "i:0x10", "f:1,5", "f:abc",
+                           "i:--1", "I:1", "f:"})
+    EXPECT_FALSE(rt::DecodeStoredValue(text).has_value()) << '"' << text << '"';
+}
+
+TEST(StoreText, NotANumberStaysAFloat) {
+  const auto v = rt::DecodeStoredValue("f:nan");
+  ASSERT_TRUE(v.has_value());
+  ASSERT_TRUE(std::holds_alternative<float>(*v));
+  EXPECT_TRUE(std::isnan(std::get<float>(*v)));
+}
+
+}  // namespace
