@@ -3,11 +3,18 @@ set(ORCHARD_WINDOW OFF)
 set(ORCHARD_BENCH OFF)
 # The SQLite store has no place in a browser; the page brings its own.
 set(ORCHARD_SKIP_SOURCES "platform/runtime/store\\.cpp$")
-# glm is headers only, but the cross compiler must not see the rest of /usr/include.
+# Header-only libraries from Debian, without the rest of /usr/include, which the
+# cross compiler must not see.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/host-include)
-file(CREATE_LINK /usr/include/glm ${CMAKE_BINARY_DIR}/host-include/glm SYMBOLIC)
+foreach(_h glm CLI nlohmann)
+  if(EXISTS /usr/include/${_h})
+    file(CREATE_LINK /usr/include/${_h} ${CMAKE_BINARY_DIR}/host-include/${_h} SYMBOLIC)
+  endif()
+endforeach()
+include_directories(SYSTEM ${CMAKE_BINARY_DIR}/host-include)
 add_library(glm::glm INTERFACE IMPORTED)
-target_include_directories(glm::glm INTERFACE ${CMAKE_BINARY_DIR}/host-include)
 add_library(PkgConfig::SQLITE3 INTERFACE IMPORTED)
 add_library(PkgConfig::GLDEPS INTERFACE IMPORTED)
 target_link_options(PkgConfig::GLDEPS INTERFACE -sUSE_WEBGL2=1 -sFULL_ES3=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
+add_library(CLI11::CLI11 INTERFACE IMPORTED)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
