@@ -183,6 +183,7 @@ void RegisterClips(rt::Runtime& rt) {
       {"Audio/GameOver", ClipId::GameOver}, {"Audio/Good", ClipId::Praise},
       {"Audio/Start", ClipId::Start},       {"Audio/ShakeDown", ClipId::Sink},
       {"Audio/GroundhogUp", ClipId::MoleUp}, {"Audio/GroundhogDown", ClipId::MoleDown},
+      {"Audio/NoPair", ClipId::NoPair},
   };
   for (const auto& c : clips) rt.RegisterClip(c.path, SynthClip(c.id));
 }

@@ -20,8 +20,9 @@ struct ClipInfo {
 };
 
 const ClipInfo kClips[kClipCount] = {
-    {"select", 0.09f},  {"pair", 0.7f},   {"sink", 0.5f},    {"reshuffle", 0.7f}, {"start", 0.9f},
-    {"cleared", 2.2f},  {"game_over", 1.5f}, {"praise", 0.6f}, {"mole_up", 0.45f}, {"mole_down", 0.4f},
+    {"select", 0.09f},  {"pair", 0.85f},  {"sink", 0.5f},    {"reshuffle", 0.7f}, {"start", 1.1f},
+    {"cleared", 2.2f},  {"game_over", 1.5f}, {"praise", 0.7f}, {"mole_up", 0.45f}, {"mole_down", 0.4f},
+    {"no_pair", 0.45f},
 };
 
 // Bell-like partials (slightly stretched) for chimes; soft, so they stay pleasant.
@@ -69,13 +70,14 @@ void Render(ClipId id, std::vector<float>& s) {
         t.partials = kMarimba;
         AddTone(s, t);
       }
-      AddNoise(s, 0, 0.62f, 0.5f, 2500, 0.2f, 0.25f, 3);
+      AddNoise(s, 0, 0.62f, 0.5f, 1600, 0.2f, 0.25f, 3);
       break;
     }
     case ClipId::Start: {
       const int notes[4] = {72, 76, 79, 84};  // C E G C
       for (int i = 0; i < 4; ++i) {
-        Tone t{i * 0.1f, i == 3 ? 0.6f : 0.35f, Note(notes[i]), 0, 0.1f, 0.003f, i == 3 ? 0.3f : 0.15f, 1};
+        // The top C rings on, but dies within the clip rather than being cut off.
+        Tone t{i * 0.1f, i == 3 ? 0.8f : 0.35f, Note(notes[i]), 0, 0.1f, 0.003f, i == 3 ? 0.16f : 0.15f, 1};
         t.partials = kMarimba;
         AddTone(s, t);
       }
@@ -134,6 +136,17 @@ void Render(ClipId id, std::vector<float>& s) {
       AddNoise(s, 0.12f, 0.26f, 0.55f, 900, 0.01f, 0.08f, 5);
       break;
     }
+    case ClipId::NoPair: {
+      // A soft falling "uh-uh": two low warm notes, the second sagging, nothing sharp,
+      // so a wrong tap is told apart from a pair without scolding.
+      const int notes[2] = {62, 57};  // D4, A3
+      for (int i = 0; i < 2; ++i) {
+        Tone t{i * 0.13f, 0.3f, Note(notes[i]), i == 1 ? Note(notes[i]) * 0.97f : 0, 0.15f, 0.012f, 0.075f, 1};
+        t.partials = kWarm;
+        AddTone(s, t);
+      }
+      break;
+    }
   }
 }
 
@@ -156,15 +169,47 @@ float Peak(const std::vector<float>& s) {
   return p;
 }
 
-float Loudness(const std::vector<float>& s) {
+namespace {
+
+// Mean square of each 20 ms window, the last one ending at the clip's end.
+std::vector<double> WindowEnergies(const std::vector<float>& s) {
   const size_t win = kSampleRate / 50;
   std::vector<double> energy;
   for (size_t i = 0; i < s.size(); i += win) {
     double e = 0;
     const size_t end = std::min(s.size(), i + win);
-    for (size_t k = i; k < end; ++k) e += static_cast<double>(s[k]) * s[k];
-    energy.push_back(e / (end - i));
+    const size_t begin = end - std::min(win, end);  // the last window is a full one, not a scrap
+    for (size_t k = begin; k < end; ++k) e += static_cast<double>(s[k]) * s[k];
+    energy.push_back(e / std::max<size_t>(end - begin, 1));
   }
+  return energy;
+}
+
+}  // namespace
+
+float EndingDrop(const std::vector<float>& s) {
+  const std::vector<double> energy = WindowEnergies(s);
+  if (energy.empty()) return 0;
+  const double top = *std::max_element(energy.begin(), energy.end());
+  if (top <= 0) return 0;
+  return static_cast<float>(10 * std::log10(top / std::max(energy.back(), top * 1e-12)));
+}
+
+float ShareAbove(const std::vector<float>& s, float hz) {
+  const float a = std::exp(-6.2831853f * hz / kSampleRate);
+  float x0 = 0, h1 = 0, h1prev = 0, h2 = 0;
+  double high = 0, all = 0;
+  for (float x : s) {
+    h1 = a * (h1 + x - x0);
+    h2 = a * (h2 + h1 - h1prev);
+    x0 = x, h1prev = h1;
+    high += static_cast<double>(h2) * h2, all += static_cast<double>(x) * x;
+  }
+  return all > 0 ? static_cast<float>(high / all) : 0.0f;
+}
+
+float Loudness(const std::vector<float>& s) {
+  const std::vector<double> energy = WindowEnergies(s);
   if (energy.empty()) return 0;
   const double top = *std::max_element(energy.begin(), energy.end());
   double sum = 0;

@@ -46,12 +46,14 @@ void AddNoise(std::vector<float>& out, float start, float length, float amp, flo
   const int first = static_cast<int>(start * kSampleRate);
   const int n = static_cast<int>(length * kSampleRate);
   const float k = 1 - std::exp(-kTwoPi * cutoffHz / kSampleRate);
-  float y = 0;
+  // Two poles, not one: a single pole leaves enough above the cutoff to hiss.
+  float y = 0, y0 = 0;
   uint32_t s = seed * 747796405u + 2891336453u;
   for (int i = 0; i < n && first + i < static_cast<int>(out.size()); ++i) {
     s = s * 1664525u + 1013904223u;
     const float white = (s >> 8) / 8388608.0f - 1.0f;
-    y += k * (white - y);
+    y0 += k * (white - y0);
+    y += k * (y0 - y);
     const float time = static_cast<float>(i) / kSampleRate;
     const float env = std::min(time / std::max(attack, 1e-4f), 1.0f) * std::exp(-time / decay) *
                       std::min((length - time) / 0.01f, 1.0f);

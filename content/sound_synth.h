@@ -28,7 +28,7 @@ struct Tone {
 float Note(int midi);
 std::vector<float> Silence(float seconds);
 void AddTone(std::vector<float>& out, const Tone& t);
-// Low-passed noise (one pole at `cutoffHz`), for earth, swishes and the attack of clicks.
+// Low-passed noise (two poles at `cutoffHz`), for earth, swishes and the attack of clicks.
 void AddNoise(std::vector<float>& out, float start, float length, float amp, float cutoffHz, float attack, float decay,
               uint32_t seed);
 // Fades the ends, then scales to the target loudness within the peak limit.

@@ -137,7 +137,7 @@ TEST_F(BoardArt, EachBoardCueWearsItsOwnSound) {
       {"Audio/Paired", ClipId::Pair},         {"Audio/Dick", ClipId::Select},    {"Audio/Reshuffle", ClipId::Reshuffle},
       {"Audio/Final", ClipId::Cleared},       {"Audio/GameOver", ClipId::GameOver}, {"Audio/Good", ClipId::Praise},
       {"Audio/Start", ClipId::Start},         {"Audio/ShakeDown", ClipId::Sink}, {"Audio/GroundhogUp", ClipId::MoleUp},
-      {"Audio/GroundhogDown", ClipId::MoleDown},
+      {"Audio/GroundhogDown", ClipId::MoleDown}, {"Audio/NoPair", ClipId::NoPair},
   };
   for (const auto& [path, id] : cues) {
     auto clip = rt.LoadClip(path);

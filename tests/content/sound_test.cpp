@@ -64,6 +64,12 @@ TEST_P(Clips, FadeInAndOutWithoutAClick) {
   EXPECT_LT(std::fabs(s.back()), 1e-4f);
 }
 
+TEST_P(Clips, DieAwayBeforeTheyStop) {
+  // A clip cut off while it still rings ends in a faint click and sounds clipped.
+  if (ClipLength(id()) < 0.15f) GTEST_SKIP() << "a click is all attack";
+  EXPECT_GE(EndingDrop(ThroughWav(id()).samples), 40.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(All, Clips, ::testing::Range(0, kClipCount),
                          [](const auto& info) { return std::string(ClipName(static_cast<ClipId>(info.param))); });
 
@@ -75,6 +81,29 @@ TEST(ClipNames, AreUniqueFileNames) {
     EXPECT_EQ(n.find_first_not_of("abcdefghijklmnopqrstuvwxyz_"), std::string::npos) << n;
     EXPECT_TRUE(names.insert(n).second) << n;
   }
+}
+
+TEST(Noise, EarthAndShuffleRustleWithoutHiss) {
+  for (ClipId id : {ClipId::Sink, ClipId::Reshuffle})
+    EXPECT_LT(ShareAbove(MakeClip(id), 4000), 0.001f) << ClipName(id);
+  // The measure itself hears hiss: white noise puts most of its energy up there.
+  std::vector<float> white = synth::Silence(0.2f);
+  uint32_t r = 1;
+  for (float& v : white) r = r * 1664525u + 1013904223u, v = (r >> 8) / 8388608.0f - 1.0f;
+  EXPECT_GT(ShareAbove(white, 4000), 0.1f);
+}
+
+TEST(EndingDrop, TellsARingingStopFromADyingOne) {
+  std::vector<float> ringing = synth::Silence(0.5f), dying = synth::Silence(0.5f);
+  synth::Tone t;
+  t.length = 0.5f;
+  t.decay = 1;
+  synth::AddTone(ringing, t);
+  t.decay = 0.04f;
+  synth::AddTone(dying, t);
+  EXPECT_LT(EndingDrop(ringing), 20.0f);
+  EXPECT_GT(EndingDrop(dying), 40.0f);
+  EXPECT_EQ(EndingDrop({}), 0.0f);
 }
 
 TEST(Level, ASharpSoundStopsAtThePeakLimit) {

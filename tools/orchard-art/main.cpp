@@ -177,9 +177,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "orchard-art: could not write %s\n", path.c_str());
       ++failures;
     }
-    std::printf("%-10s %.3f s  peak %.3f (%.1f dBFS)  loudness %.3f\n", sound::ClipName(id),
-                clip.size() / static_cast<double>(sound::kSampleRate), sound::Peak(clip),
-                20 * std::log10(std::max(sound::Peak(clip), 1e-6f)), sound::Loudness(clip));
+    std::printf("%-10s %.3f s  peak %.3f (%.1f dBFS)  loudness %.3f  ends %.1f dB down  above 4 kHz %.2f%%\n",
+                sound::ClipName(id), clip.size() / static_cast<double>(sound::kSampleRate), sound::Peak(clip),
+                20 * std::log10(std::max(sound::Peak(clip), 1e-6f)), sound::Loudness(clip), sound::EndingDrop(clip),
+                100 * sound::ShareAbove(clip, 4000));
   }
   return failures ? 1 : 0;
 }
