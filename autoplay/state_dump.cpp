@@ -1,9 +1,13 @@
 #include "autoplay/state_dump.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <limits>
-#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "board/shared_state.h"
 #include "platform/runtime/physics.h"
@@ -11,64 +15,51 @@
 namespace autoplay {
 namespace {
 
-std::string Quote(const std::string& s) {
-  std::string o = "\"";
-  for (unsigned char c : s) {
-    if (c == '"' || c == '\\') {
-      o += '\\';
-      o += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char b[8];
-      std::snprintf(b, sizeof b, "\\u%04x", c);
-      o += b;
-    } else {
-      o += static_cast<char>(c);
-    }
-  }
-  return o + "\"";
-}
+using Json = nlohmann::ordered_json;
 
-std::string Num(float v) {
+// Six significant digits as before; NaN and infinity have no JSON number, so null.
+Json Num(float v) {
+  if (!std::isfinite(v)) return nullptr;
   char b[32];
   std::snprintf(b, sizeof b, "%.6g", static_cast<double>(v));
-  return b;
+  return std::strtod(b, nullptr);
 }
 
-// Writes "name": value pairs separated by commas.
-class Fields {
- public:
-  explicit Fields(std::ostringstream& o) : o_(o) {}
-  Fields& operator()(const char* name, const std::string& raw) {
-    o_ << (first_ ? "" : ", ") << Quote(name) << ": " << raw;
-    first_ = false;
-    return *this;
-  }
-  Fields& operator()(const char* name, int v) { return (*this)(name, std::to_string(v)); }
-  Fields& operator()(const char* name, float v) { return (*this)(name, Num(v)); }
-  Fields& operator()(const char* name, bool v) { return (*this)(name, std::string(v ? "true" : "false")); }
-  Fields& Str(const char* name, const std::string& v) { return (*this)(name, Quote(v)); }
-
- private:
-  std::ostringstream& o_;
-  bool first_ = true;
-};
-
 template <class A>
-std::string Array(const A& a, size_t n) {
-  std::string s = "[";
-  for (size_t i = 0; i < n; ++i) s += (i ? "," : "") + std::to_string(a[i]);
-  return s + "]";
+Json Array(const A& a) {
+  return Json(std::vector<int>(std::begin(a), std::end(a)));
 }
 
 // Grid rows as arrays of x for y = 0..maxY, x = 0..maxX.
-std::string GridJson(const shared::Grid& g, int maxX, int maxY) {
-  std::string s = "[";
+Json GridJson(const shared::Grid& g, int maxX, int maxY) {
+  Json rows = Json::array();
   for (int y = 0; y <= maxY; ++y) {
-    s += y ? ",\n      [" : "\n      [";
-    for (int x = 0; x <= maxX; ++x) s += (x ? "," : "") + std::to_string(g[x][y]);
-    s += "]";
+    Json row = Json::array();
+    for (int x = 0; x <= maxX; ++x) row.push_back(g[x][y]);
+    rows.push_back(std::move(row));
   }
-  return s + "]";
+  return rows;
+}
+
+// One member per line for the groups, one row or object per line in lists, so a
+// dump reads (and greps) by line. Text the game did not make valid UTF-8 is replaced.
+void Write(const Json& j, int depth, std::string* out) {
+  const bool open = (j.is_object() && depth < 2) ||
+                    (j.is_array() && depth < 3 && !j.empty() && (j.front().is_object() || j.front().is_array()));
+  if (!open || j.empty()) {
+    *out += j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return;
+  }
+  const std::string pad(2 * depth + 2, ' ');
+  *out += j.is_object() ? "{" : "[";
+  bool first = true;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    *out += (first ? "\n" : ",\n") + pad;
+    first = false;
+    if (j.is_object()) *out += Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace) + ": ";
+    Write(*it, depth + 1, out);
+  }
+  *out += "\n" + std::string(2 * depth, ' ') + (j.is_object() ? "}" : "]");
 }
 
 bool IsLiveTileName(const std::string& n) { return n.rfind("MJ:", 0) == 0; }
@@ -122,59 +113,72 @@ std::vector<Tappable> TappableObjects(rt::Runtime& rt) {
   return out;
 }
 
-std::string DumpStateJson(rt::Runtime& rt) {
+Json StateJson(rt::Runtime& rt) {
   const auto& g = shared::G();
-  std::ostringstream o;
-  o << "{\n  \"frame\": " << rt.frameCount() << ", \"time\": " << Num(rt.time()) << ", \"scene\": "
-    << Quote(rt.activeScene()) << ",\n";
+  Json o;
+  o["frame"] = rt.frameCount();
+  o["time"] = Num(rt.time());
+  o["scene"] = rt.activeScene();
   const auto& m = g.MenuScript;
-  o << "  \"MenuScript\": {";
-  Fields{o}("ReshuffleCount", m.ReshuffleCount)("HintCount", m.HintCount)("SelStyle", m.SelStyle)(
-      "SelDiff", m.SelDiff)("SelLevel", m.SelLevel)("SelSoundFlag", m.SelSoundFlag)(
-      "TabDefBuf", Array(m.TabDefBuf, m.TabDefBuf.size()));
+  o["MenuScript"] = {{"ReshuffleCount", m.ReshuffleCount}, {"HintCount", m.HintCount},   {"SelStyle", m.SelStyle},
+                     {"SelDiff", m.SelDiff},               {"SelLevel", m.SelLevel},     {"SelSoundFlag", m.SelSoundFlag},
+                     {"TabDefBuf", Array(m.TabDefBuf)}};
   const auto& p = g.PlayScript;
-  o << "},\n  \"PlayScript\": {";
-  Fields{o}("FinalFlag", p.FinalFlag)("enPairAmounmt", p.enPairAmounmt)("CardAmount", p.CardAmount)(
-      "ReadyRunFlag", p.ReadyRunFlag)("PlayAudioIndex", p.PlayAudioIndex);
+  o["PlayScript"] = {{"FinalFlag", p.FinalFlag},
+                     {"enPairAmounmt", p.enPairAmounmt},
+                     {"CardAmount", p.CardAmount},
+                     {"ReadyRunFlag", p.ReadyRunFlag},
+                     {"PlayAudioIndex", p.PlayAudioIndex}};
   const auto& s = g.StartScript;
-  o << "},\n  \"StartScript\": {";
-  Fields{o}
-      .Str("Langauge", s.Langauge)("InterstitialShowFlag", s.InterstitialShowFlag)(
-          "InterstitialReloadFlag", s.InterstitialReloadFlag)("InterstitialCloseFlag", s.InterstitialCloseFlag)(
-          "BannerViewReloadFlag", s.BannerViewReloadFlag)("BannerViewCloseFlag", s.BannerViewCloseFlag)(
-          "MidBannerViewReloadFlag", s.MidBannerViewReloadFlag)("MidBannerViewCloseFlag", s.MidBannerViewCloseFlag)
-      .Str("AD_BANNER_ID", s.AD_BANNER_ID)
-      .Str("AD_INTER_ID", s.AD_INTER_ID)
-      .Str("AD_MIDBANNER_ID", s.AD_MIDBANNER_ID)
-      .Str("AD_REWARD_ID", s.AD_REWARD_ID)("AdsWidth", s.AdsWidth)("AdsHeight", s.AdsHeight)(
-          "AdsOffsetY", s.AdsOffsetY)("AdsScale", s.AdsScale)("AdsPosX", s.AdsPosX)("AdsPosY", s.AdsPosY);
+  o["StartScript"] = {{"Langauge", s.Langauge},
+                      {"InterstitialShowFlag", s.InterstitialShowFlag},
+                      {"InterstitialReloadFlag", s.InterstitialReloadFlag},
+                      {"InterstitialCloseFlag", s.InterstitialCloseFlag},
+                      {"BannerViewReloadFlag", s.BannerViewReloadFlag},
+                      {"BannerViewCloseFlag", s.BannerViewCloseFlag},
+                      {"MidBannerViewReloadFlag", s.MidBannerViewReloadFlag},
+                      {"MidBannerViewCloseFlag", s.MidBannerViewCloseFlag},
+                      {"AD_BANNER_ID", s.AD_BANNER_ID},
+                      {"AD_INTER_ID", s.AD_INTER_ID},
+                      {"AD_MIDBANNER_ID", s.AD_MIDBANNER_ID},
+                      {"AD_REWARD_ID", s.AD_REWARD_ID},
+                      {"AdsWidth", s.AdsWidth},
+                      {"AdsHeight", s.AdsHeight},
+                      {"AdsOffsetY", Num(s.AdsOffsetY)},
+                      {"AdsScale", Num(s.AdsScale)},
+                      {"AdsPosX", Num(s.AdsPosX)},
+                      {"AdsPosY", Num(s.AdsPosY)}};
   const auto& c = g.MakeCube;
   const auto& b = g.Board;
   const int mx = std::clamp(b.maxX, 0, 49), my = std::clamp(b.maxY, 0, 49);
-  o << "},\n  \"MakeCube\": {";
-  Fields{o}("DefMaxX", b.maxX)("DefMaxY", b.maxY)("enPairAmounmt", b.pairCount)("ShowHintTime", c.ShowHintTime)(
-      "TabDefInit", Array(c.TabDefInit, c.TabDefInit.size()));
-  o << "},\n  \"board\": {\"columns\": " << std::max(0, b.maxX - 1) << ", \"rows\": " << std::max(0, b.maxY - 1)
-    << ",\n    \"note\": \"grids are rows y = 0..DefMaxY, each a list over x = 0..DefMaxX\",\n"
-    << "    \"childCubeObjIdx\": " << GridJson(b.tiles, mx, my) << ",\n"
-    << "    \"childCubeObjType\": " << GridJson(b.kinds, mx, my) << ",\n"
-    << "    \"childCubeObjDef\": " << GridJson(b.layout, mx, my) << "},\n";
-  o << "  \"tappable\": [";
-  bool first = true;
+  o["MakeCube"] = {{"DefMaxX", b.maxX},
+                   {"DefMaxY", b.maxY},
+                   {"enPairAmounmt", b.pairCount},
+                   {"ShowHintTime", Num(c.ShowHintTime)},
+                   {"TabDefInit", Array(c.TabDefInit)}};
+  o["board"] = {{"columns", std::max(0, b.maxX - 1)},
+                {"rows", std::max(0, b.maxY - 1)},
+                {"note", "grids are rows y = 0..DefMaxY, each a list over x = 0..DefMaxX"},
+                {"childCubeObjIdx", GridJson(b.tiles, mx, my)},
+                {"childCubeObjType", GridJson(b.kinds, mx, my)},
+                {"childCubeObjDef", GridJson(b.layout, mx, my)}};
+  Json taps = Json::array();
   for (const auto& t : TappableObjects(rt)) {
     const auto ctr = t.rect.center();
-    o << (first ? "\n    {" : ",\n    {");
-    first = false;
-    Fields{o}
-        .Str("path", t.path)
-        .Str("name", t.name)
-        .Str("kind", t.tile ? "tile" : "button")(
-            "rect", "[" + Num(t.rect.x) + ", " + Num(t.rect.y) + ", " + Num(t.rect.w) + ", " + Num(t.rect.h) + "]")(
-            "center", "[" + Num(ctr.x) + ", " + Num(ctr.y) + "]");
-    o << "}";
+    taps.push_back({{"path", t.path},
+                    {"name", t.name},
+                    {"kind", t.tile ? "tile" : "button"},
+                    {"rect", {Num(t.rect.x), Num(t.rect.y), Num(t.rect.w), Num(t.rect.h)}},
+                    {"center", {Num(ctr.x), Num(ctr.y)}}});
   }
-  o << "\n  ]\n}\n";
-  return o.str();
+  o["tappable"] = std::move(taps);
+  return o;
+}
+
+std::string DumpStateJson(rt::Runtime& rt) {
+  std::string out;
+  Write(StateJson(rt), 0, &out);
+  return out + "\n";
 }
 
 }  // namespace autoplay

@@ -5,7 +5,7 @@ PKGS=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-de
       libglm-dev libsqlite3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
       libepoxy-dev libfontconfig-dev fonts-dejavu-core fonts-noto-color-emoji fonts-wqy-microhei
       xvfb xauth libcli11-dev nlohmann-json3-dev help2man desktop-file-utils appstream
-      x11-utils)
+      x11-utils python3)
 # The web build and its browser test.
 PKGS+=(emscripten node-acorn nodejs chromium python3)
 # npm comes with some nodejs builds and as its own package with Debian's.

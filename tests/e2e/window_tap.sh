@@ -7,9 +7,11 @@ orchard=$1; work=$2; size=$3
 rm -rf "$work"; mkdir -p "$work"
 "$orchard" --headless --board easy --seed 2 --size "$size" --frames 430 --no-ads \
   --dump-state "$work/state.json@425" --data-dir "$work" >/dev/null 2>&1
-line=$(grep '"kind": "tile"' "$work/state.json" | sed -n '20p')
-name=$(sed 's/.*"name": "\([^"]*\)".*/\1/' <<<"$line")
-read -r x y < <(sed 's/.*"center": \[\([0-9.]*\), \([0-9.]*\)\].*/\1 \2/' <<<"$line")
+read -r name x y < <(python3 -c '
+import json, sys
+tiles = [t for t in json.load(open(sys.argv[1]))["tappable"] if t["kind"] == "tile"]
+t = tiles[19]
+print(t["name"], t["center"][0], t["center"][1])' "$work/state.json")
 [ -n "$name" ] && [ -n "$x" ] || { echo "no tile in the dump"; exit 1; }
 echo "430 tap $x $y" > "$work/tap.txt"
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$orchard" --board easy --seed 2 --size "$size" --dt 0.0166667 \

@@ -1,0 +1,84 @@
+// The state dump is JSON whatever the game holds: NaN clocks and odd text included.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "autoplay/state_dump.h"
+#include "board/shared_state.h"
+#include "content/content.h"
+#include "platform/core/log.h"
+#include "platform/headless/headless.h"
+
+namespace {
+
+class StateDump : public ::testing::Test {
+ protected:
+  StateDump() {
+    shared::ResetGameState();
+    core::SetLogToStderr(false);
+    rt.device().screenWidth = 540;
+    rt.device().screenHeight = 960;
+    content::Options o;
+    o.board = "easy";
+    o.noAds = true;
+    o.dataDir = ::testing::TempDir();
+    content::RegisterAll(rt, o);
+    rt.LoadSceneNow(content::FirstScene(o));
+    headless::Runner(rt, 1.0f / 60).Run(430);  // the board is dealt and standing
+  }
+  ~StateDump() override { core::SetLogToStderr(true); }
+
+  nlohmann::json Parsed() {
+    const std::string text = autoplay::DumpStateJson(rt);
+    nlohmann::json j;
+    EXPECT_NO_THROW(j = nlohmann::json::parse(text)) << text.substr(0, 400);
+    return j;
+  }
+
+  rt::Runtime rt;
+};
+
+TEST_F(StateDump, KeepsItsKeysAndListsTheDealtTiles) {
+  const nlohmann::json j = Parsed();
+  std::vector<std::string> keys;
+  for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
+  std::sort(keys.begin(), keys.end());
+  const std::vector<std::string> want{"MakeCube", "MenuScript", "PlayScript", "StartScript", "board",
+                                      "frame",    "scene",      "tappable",   "time"};
+  EXPECT_EQ(keys, want);
+  EXPECT_EQ(j["scene"], "MainGame");
+  EXPECT_EQ(j["frame"], 430);
+  EXPECT_NEAR(j["time"].get<double>(), 430 / 60.0, 1e-3);
+  const auto& grid = j["board"]["childCubeObjIdx"];
+  ASSERT_EQ(grid.size(), static_cast<size_t>(j["MakeCube"]["DefMaxY"].get<int>() + 1));
+  int tiles = 0;
+  for (const auto& t : j["tappable"]) {
+    if (t["kind"] != "tile") continue;
+    ++tiles;
+    ASSERT_EQ(t["rect"].size(), 4u);
+    EXPECT_GT(t["rect"][2].get<double>(), 0);
+    EXPECT_EQ(t["name"].get<std::string>().rfind("MJ:", 0), 0u);
+  }
+  EXPECT_EQ(tiles, j["PlayScript"]["CardAmount"].get<int>());
+}
+
+TEST_F(StateDump, NaNAndInfinityBecomeNullAndOddTextStaysText) {
+  rt.Step(std::numeric_limits<float>::quiet_NaN());
+  ASSERT_TRUE(std::isnan(rt.time()));
+  auto& g = shared::G();
+  g.MakeCube.ShowHintTime = std::numeric_limits<float>::infinity();
+  g.StartScript.AdsScale = -std::numeric_limits<float>::infinity();
+  g.StartScript.Langauge = "quote \" back \\ line\n tab\t \x01 bad \xff\xfe end";
+  const nlohmann::json j = Parsed();
+  EXPECT_TRUE(j["time"].is_null());
+  EXPECT_TRUE(j["MakeCube"]["ShowHintTime"].is_null());
+  EXPECT_TRUE(j["StartScript"]["AdsScale"].is_null());
+  const std::string lang = j["StartScript"]["Langauge"];
+  EXPECT_EQ(lang.rfind("quote \" back \\ line\n tab\t \x01 bad ", 0), 0u);
+  EXPECT_NE(lang.find(" end"), std::string::npos);
+}
+
+}  // namespace
