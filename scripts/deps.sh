@@ -6,6 +6,8 @@ PKGS=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-de
       libepoxy-dev libfontconfig-dev fonts-dejavu-core fonts-noto-color-emoji fonts-wqy-microhei
       xvfb xauth libcli11-dev nlohmann-json3-dev help2man desktop-file-utils appstream
       x11-utils python3)
+# The fuzz targets: clang and its libFuzzer runtime.
+PKGS+=(clang libclang-rt-14-dev)
 # The web build and its browser test.
 PKGS+=(emscripten node-acorn nodejs chromium python3)
 # npm comes with some nodejs builds and as its own package with Debian's.

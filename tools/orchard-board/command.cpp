@@ -1,0 +1,115 @@
+// orchard-board's option table and what its level command prints.
+#include "tools/orchard-board/command.h"
+
+#include <charconv>
+#include <memory>
+
+#include "board/board_picture.h"
+#include "platform/core/random.h"
+
+namespace board_tool {
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& s, T& out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end && !s.empty();
+}
+
+// easy, hard or R-1 .. R-16 to the menu's choice.
+bool ParseLevel(const std::string& name, int& selDiff, int& selLevel) {
+  if (name == "easy" || name == "Easy") {
+    selDiff = 0;
+    selLevel = 0;
+    return true;
+  }
+  if (name == "hard" || name == "Hard") {
+    selDiff = 0;
+    selLevel = 1;
+    return true;
+  }
+  int k = 0;
+  if (name.size() > 2 && (name[0] == 'R' || name[0] == 'r') && name[1] == '-' && ParseNumber(name.substr(2), k) &&
+      k >= 1 && k <= 16) {
+    selDiff = 1;
+    selLevel = k - 1;
+    return true;
+  }
+  return false;
+}
+
+core::CliOutcome Misuse(std::string* text, const std::string& line) {
+  *text = line;
+  return core::CliOutcome::Misuse;
+}
+
+}  // namespace
+
+core::CliOutcome ParseCommand(const std::vector<std::string>& args, Command* out, std::string* text) {
+  CLI::App app("The board model on the command line: deals boards and answers path and pair questions "
+               "about board pictures (text files, one row per line).",
+               "orchard-board");
+  app.set_version_flag("--version", std::string("orchard-board ") + core::Version(), "print the version and exit");
+  app.set_help_flag("-h,--help", "print this help and exit");
+  app.require_subcommand(1);
+  app.fallthrough();  // --verbose may come after the command, as it always could
+  Command c;
+  app.add_flag("--verbose", c.verbose, "also print the game's log lines");
+  std::string name;
+  std::string seed = "1";
+  std::vector<std::string> cells;
+  CLI::App* level = app.add_subcommand("level", "deal a board and print it with its pair count");
+  level->add_option("NAME", name, "easy, hard, R-1 .. R-16")->required();
+  level->add_option("--seed", seed, "the deal's random seed (default 1)")->type_name("N");
+  CLI::App* path = app.add_subcommand("path", "the path joining two cells of a board picture, if any");
+  path->add_option("FILE", c.file, "board picture")->required();
+  path->add_option("CELLS", cells, "X1 Y1 X2 Y2")->expected(4)->required();
+  CLI::App* pairs = app.add_subcommand("pairs", "the pairs that can be taken on a board picture");
+  pairs->add_option("FILE", c.file, "board picture")->required();
+  app.footer("Exit status: 0 answered, 2 bad input.");
+
+  if (const core::CliOutcome o = core::ParseCli(app, args, text); o != core::CliOutcome::Run) return o;
+  if (*level) {
+    c.kind = Command::Level;
+    if (!ParseNumber(seed, c.seed)) return Misuse(text, "--seed wants a whole number, not '" + seed + "'");
+    if (!ParseLevel(name, c.selDiff, c.selLevel))
+      return Misuse(text, "unknown level '" + name + "' (easy, hard, R-1 .. R-16)");
+  } else if (*path) {
+    c.kind = Command::Path;
+    for (int i = 0; i < 4; ++i)
+      if (!ParseNumber(cells[i], c.cells[i]))
+        return Misuse(text, "cell coordinate '" + cells[i] + "' is not a whole number");
+  } else {
+    c.kind = Command::Pairs;
+  }
+  *out = c;
+  return core::CliOutcome::Run;
+}
+
+std::string PairsLine(board::BoardModel& m) {
+  const int count = m.CountRemovablePairs();
+  return "pairs " + std::to_string(count) + " " + std::to_string(m.enPairHitX1) + " " + std::to_string(m.enPairHitY1) +
+         " " + std::to_string(m.enPairHitX2) + " " + std::to_string(m.enPairHitY2) + "\n";
+}
+
+std::string DealText(const Command& c) {
+  // The game's board start, every draw from one source.
+  core::Random rng(c.seed);
+  auto state = std::make_unique<shared::GameState>();
+  board::BoardModel m(*state, rng);
+  m.SelDiff = c.selDiff;
+  m.SelLevel = c.selLevel;
+  m.ComputeScreenOffset(1080, 1920);
+  m.AllocateGrids();
+  m.CleanMem();
+  m.ResetTileGrid();
+  m.CopyLevelBuffer0(m.SelLevel);
+  m.MasterScale = 1.0f;
+  m.InitData();
+  m.CreateCubeGrid();
+  m.RandomStartup();
+  return board::PrintBoardPicture(m) + PairsLine(m);
+}
+
+}  // namespace board_tool

@@ -1,0 +1,34 @@
+// orchard-board's command line, read into one request before anything is loaded.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/board_model.h"
+#include "platform/core/cli.h"
+
+namespace board_tool {
+
+struct Command {
+  enum Kind { Level, Path, Pairs };
+  Kind kind = Level;
+  bool verbose = false;
+  // level: the menu's choice and the deal's seed.
+  int selDiff = 0;
+  int selLevel = 0;
+  uint64_t seed = 1;
+  // path and pairs: the board picture; path: x1 y1 x2 y2.
+  std::string file;
+  int cells[4] = {0, 0, 0, 0};
+};
+
+// The arguments after the program name. Run fills *out; Help and Version put
+// their text in *text, Misuse one line without the program name.
+core::CliOutcome ParseCommand(const std::vector<std::string>& args, Command* out, std::string* text);
+
+// "pairs COUNT X1 Y1 X2 Y2" and a line feed: the removable pairs and the hint's pair.
+std::string PairsLine(board::BoardModel& m);
+// What level prints: the dealt board's picture and its pairs line.
+std::string DealText(const Command& c);
+
+}  // namespace board_tool
