@@ -26,29 +26,45 @@ binary() {
   echo "$bin"
 }
 
+# One target's fixed run; prints its line and fails if it crashed.
+check() {
+  local t=$1 runs=$2 bin work seeds took
+  bin=$(binary "$t")
+  work=$(mktemp -d)
+  # New inputs go to the scratch folder first in line; the committed corpus is only read.
+  mkdir "$work/new"
+  # shellcheck disable=SC2046
+  if "$bin" $(flags "$t") -seed=1 -runs="$runs" -artifact_prefix="$work/" "$work/new" "$here/corpus/$t" \
+       >"$work/log" 2>&1; then
+    seeds=$(find "$here/corpus/$t" -type f | wc -l)
+    took=$(grep -o "runs in [0-9]* second" "$work/log" | grep -o "[0-9]*" || true)
+    echo "fuzz $t: $runs runs over $seeds seeds in ${took:-?} s, no crash"
+    rm -rf "$work"
+    return 0
+  fi
+  { echo "fuzz $t: CRASHED; the input and the report:"
+    ls "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* 2>/dev/null || true
+    tail -n 40 "$work/log"; } >&2
+  return 1
+}
+
 if [ "${1:-}" = --check ]; then
   runs=${2:-20000}
-  failed=()
+  # The targets run side by side; each one's lines come out together once all are done.
+  out=$(mktemp -d)
+  pids=()
   for t in $targets; do
-    bin=$(binary "$t")
-    work=$(mktemp -d)
-    # New inputs go to the scratch folder first in line; the committed corpus is only read.
-    mkdir "$work/new"
-    # shellcheck disable=SC2046
-    if "$bin" $(flags "$t") -seed=1 -runs="$runs" -artifact_prefix="$work/" "$work/new" "$here/corpus/$t" \
-         >"$work/log" 2>&1; then
-      seeds=$(find "$here/corpus/$t" -type f | wc -l)
-      took=$(grep -o "runs in [0-9]* second" "$work/log" | grep -o "[0-9]*" || true)
-      echo "fuzz $t: $runs runs over $seeds seeds in ${took:-?} s, no crash"
-    else
-      echo "fuzz $t: CRASHED; the input and the report:" >&2
-      ls "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* 2>/dev/null >&2 || true
-      tail -n 40 "$work/log" >&2
-      failed+=("$t")
-      continue
-    fi
-    rm -rf "$work"
+    check "$t" "$runs" >"$out/$t" 2>&1 &
+    pids+=($!)
   done
+  failed=()
+  i=0
+  for t in $targets; do
+    wait "${pids[$i]}" || failed+=("$t")
+    cat "$out/$t"
+    i=$((i + 1))
+  done
+  rm -rf "$out"
   [ ${#failed[@]} -eq 0 ] || { echo "fuzz targets that crashed: ${failed[*]}" >&2; exit 1; }
   exit 0
 fi
