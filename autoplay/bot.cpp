@@ -84,11 +84,13 @@ bool Bot::NextMove(Move* m) {
            board::BoardModel::IsTile(mc.tiles[mv.x2][mv.y2]);
   };
   if (opt_.solver) {
-    if (planAt_ >= plan_.size() || !live(plan_[planAt_])) {
+    // A board proven not clearable stays so whatever is taken next: no need to ask again.
+    if (!provenLost_ && (planAt_ >= plan_.size() || !live(plan_[planAt_]))) {
       const SolveResult r = Solve(shared::G().Board, opt_.solverBudget);
       plan_ = r.moves;
       planAt_ = 0;
-      if (firstPlan_.empty()) firstPlan_ = r.solved ? "found" : r.exhausted ? "gave-up" : "none";
+      provenLost_ = !r.solved && !r.exhausted;
+      if (firstPlan_.empty()) firstPlan_ = r.solved ? "clearable" : r.exhausted ? "undecided" : "not clearable";
     }
     if (planAt_ < plan_.size()) {
       *m = plan_[planAt_++];
@@ -123,6 +125,7 @@ void Bot::FinishGame(const std::string& result) {
   }
   plan_.clear();
   planAt_ = 0;
+  provenLost_ = false;
 }
 
 void Bot::OnFrameEnd() {

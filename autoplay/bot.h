@@ -16,7 +16,7 @@ struct BotOptions {
   int games = 1;
   std::string after = "again";  // again, next or home
   long seed = 0;                // only reported
-  long solverBudget = 20000;
+  long solverBudget = 50'000'000;  // positions per look-ahead
   bool print = true;  // a summary line on stdout per game
 };
 
@@ -26,7 +26,8 @@ struct GameSummary {
   std::string result;  // cleared, lost or stuck
   std::string time;
   int tilesLeft = 0;
-  // Solver only: what the first look-ahead of the deal found (found, none, gave-up).
+  // Solver only: what the first look-ahead of the deal decided (clearable, not
+  // clearable; undecided if it ran out of positions). Last on the line.
   std::string plan;
   std::string Line(long seed) const;
 };
@@ -57,6 +58,7 @@ class Bot {
   int lastCards_ = -1;
   std::vector<Move> plan_;
   size_t planAt_ = 0;
+  bool provenLost_ = false;
   std::string firstPlan_;
   std::vector<GameSummary> games_;
 };

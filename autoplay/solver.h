@@ -1,4 +1,4 @@
-// Looks ahead for an order of pairs that clears a board, with the game's own rule.
+// The bot's view of the board solver: clearing orders as taps.
 #pragma once
 #include <vector>
 
@@ -12,14 +12,14 @@ struct Move {
 };
 
 struct SolveResult {
-  bool solved = false;        // `moves` empties the board
-  bool exhausted = false;     // gave up at the node budget
-  long nodes = 0;
-  std::vector<Move> moves;    // the clearing order, or the longest line tried
+  bool solved = false;     // `moves` empties the board
+  bool exhausted = false;  // gave up at the position budget
+  long nodes = 0;          // positions searched
+  std::vector<Move> moves;  // the clearing order when solved
 };
 
-// Searches from `board` (not changed). nodeBudget bounds the positions visited.
-SolveResult Solve(const board::Board& board, long nodeBudget = 20000);
+// Decides `board` (not changed); positionBudget bounds the search.
+SolveResult Solve(const board::Board& board, long positionBudget = 50'000'000);
 
 // Every pair the player could remove now, first cell earlier in scan order.
 std::vector<Move> RemovablePairs(const board::Board& board);

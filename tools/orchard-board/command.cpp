@@ -67,7 +67,10 @@ core::CliOutcome ParseCommand(const std::vector<std::string>& args, Command* out
   path->add_option("CELLS", cells, "X1 Y1 X2 Y2")->expected(4)->required();
   CLI::App* pairs = app.add_subcommand("pairs", "the pairs that can be taken on a board picture");
   pairs->add_option("FILE", c.file, "board picture")->required();
-  app.footer("Exit status: 0 answered, 2 bad input.");
+  CLI::App* solve = app.add_subcommand(
+      "solve", "a clearing order of a board picture (pair X1 Y1 X2 Y2 per line, in play order), or not clearable");
+  solve->add_option("FILE", c.file, "board picture")->required();
+  app.footer("Exit status: 0 answered, 2 bad input, 3 the solver ran out of positions.");
 
   if (const core::CliOutcome o = core::ParseCli(app, args, text); o != core::CliOutcome::Run) return o;
   if (*level) {
@@ -80,6 +83,8 @@ core::CliOutcome ParseCommand(const std::vector<std::string>& args, Command* out
     for (int i = 0; i < 4; ++i)
       if (!ParseNumber(cells[i], c.cells[i]))
         return Misuse(text, "cell coordinate '" + cells[i] + "' is not a whole number");
+  } else if (*solve) {
+    c.kind = Command::Solve;
   } else {
     c.kind = Command::Pairs;
   }
@@ -91,6 +96,14 @@ std::string PairsLine(board::BoardModel& m) {
   const int count = m.CountRemovablePairs();
   return "pairs " + std::to_string(count) + " " + std::to_string(m.enPairHitX1) + " " + std::to_string(m.enPairHitY1) +
          " " + std::to_string(m.enPairHitX2) + " " + std::to_string(m.enPairHitY2) + "\n";
+}
+
+std::string OrderLines(const std::vector<board::Pair>& order) {
+  std::string out;
+  for (const board::Pair& p : order)
+    out += "pair " + std::to_string(p.a.x) + " " + std::to_string(p.a.y) + " " + std::to_string(p.b.x) + " " +
+           std::to_string(p.b.y) + "\n";
+  return out;
 }
 
 std::string DealText(const Command& c) {

@@ -10,14 +10,14 @@
 namespace board_tool {
 
 struct Command {
-  enum Kind { Level, Path, Pairs };
+  enum Kind { Level, Path, Pairs, Solve };
   Kind kind = Level;
   bool verbose = false;
   // level: the menu's choice and the deal's seed.
   int selDiff = 0;
   int selLevel = 0;
   uint64_t seed = 1;
-  // path and pairs: the board picture; path: x1 y1 x2 y2.
+  // path, pairs and solve: the board picture; path: x1 y1 x2 y2.
   std::string file;
   int cells[4] = {0, 0, 0, 0};
 };
@@ -28,6 +28,8 @@ core::CliOutcome ParseCommand(const std::vector<std::string>& args, Command* out
 
 // "pairs COUNT X1 Y1 X2 Y2" and a line feed: the removable pairs and the hint's pair.
 std::string PairsLine(board::BoardModel& m);
+// "pair X1 Y1 X2 Y2" lines, in play order.
+std::string OrderLines(const std::vector<board::Pair>& order);
 // What level prints: the dealt board's picture and its pairs line.
 std::string DealText(const Command& c);
 

@@ -8,12 +8,14 @@
 
 #include "board/board_model.h"
 #include "board/board_picture.h"
+#include "board/solver.h"
 #include "platform/core/log.h"
 #include "tools/orchard-board/command.h"
 
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr int kUndecided = 3;
 
 int Bad(const std::string& message) {
   std::fprintf(stderr, "orchard-board: %s\n", message.c_str());
@@ -52,6 +54,23 @@ int Pairs(const board_tool::Command& c) {
   return 0;
 }
 
+int Solve(const board_tool::Command& c) {
+  board::Board b;
+  std::string error;
+  if (!board::LoadBoardPictureFile(b, c.file, &error)) return Bad(error);
+  const board::Solution s = board::Solve(b);
+  if (s.verdict == board::Verdict::Clearable) {
+    std::fputs(board_tool::OrderLines(s.order).c_str(), stdout);
+    return 0;
+  }
+  if (s.verdict == board::Verdict::NotClearable) {
+    std::printf("not clearable (%ld positions searched)\n", s.positions);
+    return 0;
+  }
+  std::printf("undecided after %ld positions\n", s.positions);
+  return kUndecided;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +88,7 @@ int main(int argc, char** argv) {
     case board_tool::Command::Level: std::fputs(board_tool::DealText(c).c_str(), stdout); return 0;
     case board_tool::Command::Path: return Path(c);
     case board_tool::Command::Pairs: return Pairs(c);
+    case board_tool::Command::Solve: return Solve(c);
   }
   return kBadInput;
 }
