@@ -61,6 +61,8 @@ void BM_WholeGame(benchmark::State& state) {
     frames += rt.frameCount();
   }
   state.counters["frames/game"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  // Game seconds played per second of the machine's time.
+  state.counters["x_realtime"] = benchmark::Counter(static_cast<double>(frames) * kDt, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

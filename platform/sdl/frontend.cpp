@@ -70,6 +70,7 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
     *error = "no display to open a window on; use --headless (or SDL_VIDEODRIVER=offscreen for an invisible window)";
     return false;
   }
+  offscreen_ = driver && std::strcmp(driver, "offscreen") == 0;
   const ContextChoice choices[] = {{true, 4}, {true, 0}, {false, 4}, {false, 0}};
   std::string why;
   for (const ContextChoice& c : choices) {
@@ -158,6 +159,11 @@ void Frontend::StepAndDraw(float dt) {
 
 rt::Image Frontend::ReadPixels() const { return ReadFrame(dw_, dh_); }
 
-void Frontend::Present() { SDL_GL_SwapWindow(window_); }
+void Frontend::Present() {
+  SDL_GL_SwapWindow(window_);
+  // Nothing shows an offscreen frame, so nothing would ever wait for it: without
+  // this the driver queues frame after frame and the memory grows without end.
+  if (offscreen_) glFinish();
+}
 
 }  // namespace sdlfe

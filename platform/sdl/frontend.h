@@ -53,7 +53,7 @@ class Frontend {
   rt::Runtime& rt_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
-  bool sdl_ = false, es_ = true, vsync_ = false;
+  bool sdl_ = false, es_ = true, vsync_ = false, offscreen_ = false;
   int samples_ = 0;
   int dw_ = 0, dh_ = 0;
   bool hidden_ = false;

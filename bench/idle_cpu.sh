@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# CPU the game takes while nobody touches it, in an Xvfb window on two pinned cores:
+# bench/idle_cpu.sh [ORCHARD_BINARY] [SECONDS]. Prints one table row per screen.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bin=${1:-$root/build/app/orchard}
+secs=${2:-10}
+cores=${ORCHARD_BENCH_CORES:-0,1}
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# Runs the game, lets it settle for 6 s, then counts its CPU ticks over $secs seconds.
+measure() {
+  local name=$1; shift
+  SDL_AUDIODRIVER=dummy taskset -c "$cores" xvfb-run -a -s "-screen 0 1200x2000x24" \
+    "$bin" --data-dir "$data" --seed 1 --no-ads "$@" >/dev/null 2>&1 &
+  local runner=$! pid=""
+  for _ in $(seq 50); do
+    pid=$(pgrep -P "$runner" -f "$bin" || true)
+    [ -n "$pid" ] && break
+    # xvfb-run starts the game from a child shell.
+    pid=$(pgrep -f "^$bin --data-dir $data" || true)
+    [ -n "$pid" ] && break
+    sleep 0.1
+  done
+  sleep 6
+  local hz t0 t1 rss
+  hz=$(getconf CLK_TCK)
+  t0=$(ticks "$pid")
+  sleep "$secs"
+  t1=$(ticks "$pid")
+  rss=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")
+  kill "$pid" 2>/dev/null || true
+  wait "$runner" 2>/dev/null || true
+  awk -v n="$name" -v d=$((t1 - t0)) -v hz="$hz" -v s="$secs" -v r="$rss" \
+    'BEGIN { printf "| %s | %.1f %% | %.0f MiB |\n", n, 100 * d / hz / s, r / 1024 }'
+}
+
+echo "| idle screen ($secs s, cores $cores) | CPU of one core | peak memory |"
+echo "|---|---|---|"
+measure "menu" --size 540x960
+measure "untouched Hard board" --size 540x960 --board hard
