@@ -25,12 +25,14 @@ class SelfRotateY : public SelfRotate {
 // Slow endless spin about the own -Z axis, 10 degrees per second.
 class UifRotate : public rt::Component {
  public:
+  void Awake() override { gameObject()->SetAmbient(true); }
   void Update() override;
 };
 
 // Endless spin by the Euler increment (0, 0, 5) per second in own space.
 class CS_Rotator : public rt::Component {
  public:
+  void Awake() override { gameObject()->SetAmbient(true); }
   void Update() override;
 };
 

@@ -54,6 +54,10 @@ class Object : public std::enable_shared_from_this<Object> {
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
   void SetActive(bool on) { active_ = on; }
+  // Slow idle decoration (a spinning sunburst): a window may show its motion at
+  // a lower frame rate than the rest of the game.
+  bool ambient() const { return ambient_; }
+  void SetAmbient(bool on) { ambient_ = on; }
   // True once destruction was asked for (it happens at the end of the frame).
   bool destroyPending() const { return destroyPending_; }
 
@@ -117,6 +121,7 @@ class Object : public std::enable_shared_from_this<Object> {
   uint64_t id_;
   bool active_ = true;
   bool destroyPending_ = false;
+  bool ambient_ = false;
   Object* parent_ = nullptr;
   std::vector<std::shared_ptr<Object>> children_;
   std::vector<std::shared_ptr<Component>> components_;

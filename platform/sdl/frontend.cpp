@@ -13,6 +13,9 @@
 
 namespace sdlfe {
 namespace {
+// Ambient decorations move slowly; ten pictures a second show them well enough.
+constexpr float kAmbientSeconds = 0.1f;
+
 struct ContextChoice {
   bool es;
   int samples;
@@ -137,6 +140,8 @@ bool Frontend::PumpEvents() {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED: hidden_ = false; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: redraw_ = true; break;
         default: break;
       }
     }
@@ -147,19 +152,34 @@ bool Frontend::PumpEvents() {
 
 void Frontend::WaitForEvent(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
 
-void Frontend::StepAndDraw(float dt) {
+bool Frontend::StepAndDraw(float dt) {
   UpdateDevice();
   script_.Apply(rt_, frames_);
   rt_.Step(dt);
   for (const rt::PlayedSound& s : rt_.TakeSounds())
     if (sound_) sound_->Play(s);
-  renderer_->Draw(rt_, dw_, dh_);
   ++frames_;
+  drewThis_ = true;
+  if (skipUnchanged_) {
+    const rt::VisibleDigest now = rt::DigestVisible(rt_);
+    const bool ambientDue = now.ambient != shown_.ambient && rt_.time() - ambientShownAt_ >= kAmbientSeconds;
+    drewThis_ = redraw_ || now.main != shown_.main || ambientDue;
+    if (drewThis_) {
+      shown_ = now;
+      ambientShownAt_ = rt_.time();
+    }
+  }
+  if (!drewThis_) return false;
+  redraw_ = false;
+  renderer_->Draw(rt_, dw_, dh_);
+  ++drawn_;
+  return true;
 }
 
 rt::Image Frontend::ReadPixels() const { return ReadFrame(dw_, dh_); }
 
 void Frontend::Present() {
+  if (!drewThis_) return;
   SDL_GL_SwapWindow(window_);
   // Nothing shows an offscreen frame, so nothing would ever wait for it: without
   // this the driver queues frame after frame and the memory grows without end.

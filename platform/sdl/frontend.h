@@ -5,6 +5,7 @@
 
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/script.h"
+#include "platform/runtime/visible.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/input.h"
 #include "platform/gl/renderer.h"
@@ -30,11 +31,19 @@ class Frontend {
   bool PumpEvents();
   // Blocks up to `ms` for the next event (used while hidden, so it is no busy loop).
   void WaitForEvent(int ms);
-  // Script input, screen size, one Step, its sounds, and the frame drawn (not yet shown).
-  void StepAndDraw(float dt);
-  // The drawn frame; call after StepAndDraw, before Present.
+  // Script input, screen size, one Step, its sounds, and the frame drawn (not yet
+  // shown). True when it was drawn; see SetSkipUnchanged.
+  bool StepAndDraw(float dt);
+  // The drawn frame; call after a StepAndDraw that drew, before Present.
   rt::Image ReadPixels() const;
+  // Shows the frame just drawn; nothing when the frame was skipped.
   void Present();
+  // Off (every frame drawn) unless asked: frames that would look like the last one
+  // drawn are skipped, and ambient decorations are shown at a lower rate.
+  void SetSkipUnchanged(bool on) { skipUnchanged_ = on; }
+  // The next frame is drawn whatever changed (a screenshot is due, the window was exposed).
+  void RedrawNext() { redraw_ = true; }
+  long framesDrawn() const { return drawn_; }
 
   long framesRun() const { return frames_; }
   bool vsync() const { return vsync_; }
@@ -58,6 +67,10 @@ class Frontend {
   int dw_ = 0, dh_ = 0;
   bool hidden_ = false;
   long frames_ = 0;
+  long drawn_ = 0;
+  bool skipUnchanged_ = false, redraw_ = true, drewThis_ = false;
+  rt::VisibleDigest shown_;
+  float ambientShownAt_ = 0;
   std::unique_ptr<Fonts> fonts_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Sound> sound_;

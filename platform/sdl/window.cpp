@@ -23,6 +23,7 @@ int RunWindow(rt::Runtime& rt, const WindowOptions& opt) {
     std::fprintf(stderr, "orchard: %s\n", err.c_str());
     return 1;
   }
+  fe.SetSkipUnchanged(true);
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   while (!rt.quitDone() && (opt.maxFrames < 0 || fe.framesRun() < opt.maxFrames)) {
@@ -36,16 +37,23 @@ int RunWindow(rt::Runtime& rt, const WindowOptions& opt) {
     const float real = static_cast<float>((start - last) / freq);
     last = start;
     const float dt = opt.fixedDt > 0 ? opt.fixedDt : std::clamp(real, 0.0f, kLongestStep);
-    fe.StepAndDraw(fe.framesRun() == 0 && opt.fixedDt <= 0 ? static_cast<float>(kFrameSeconds) : dt);
+    const long next = fe.framesRun() + 1;
+    for (const auto& shot : opt.screenshots)
+      if (std::max(shot.second, 1L) == next) fe.RedrawNext();
+    const bool drawn =
+        fe.StepAndDraw(fe.framesRun() == 0 && opt.fixedDt <= 0 ? static_cast<float>(kFrameSeconds) : dt);
     for (const auto& [file, frame] : opt.screenshots) {
       if (std::max(frame, 1L) != fe.framesRun()) continue;
       std::string why;
       if (!SavePng(fe.ReadPixels(), file, &why)) core::Log("Screenshot " + file + " not written: " + why);
     }
     fe.Present();
-    // Vsync may be refused (Xvfb) or not wait at all (offscreen): cap here.
+    // Vsync may be refused (Xvfb) or not wait at all (offscreen): cap here. A frame
+    // that showed nothing new waits for input instead, so a tap is taken at once.
     const double spent = (SDL_GetPerformanceCounter() - start) / freq;
-    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+    const auto rest = static_cast<int>((kFrameSeconds - spent) * 1000.0);
+    if (rest > 0 && drawn) SDL_Delay(static_cast<Uint32>(rest));
+    else if (rest > 0) fe.WaitForEvent(rest);
   }
   for (const auto& [file, frame] : opt.screenshots)
     if (std::max(frame, 1L) > fe.framesRun())
