@@ -2,6 +2,8 @@
 // the Hard board's opening, the standing board, and pairs being removed, at phone sizes.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <memory>
 
@@ -16,6 +18,14 @@
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
+
+// CPU seconds of the whole process, the renderer's own threads included; unlike
+// the wall clock it hardly moves when other work shares the cores.
+double ProcessCpu() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
 enum Phase { kOpening = 0, kIdle = 1, kRemoval = 2 };
 
 // One window and one game on the Hard board, started again when a phase runs out.
@@ -91,16 +101,22 @@ void BM_GameFrame(benchmark::State& state) {
     return;
   }
   setUp();
+  double cpu = 0;
+  double from = ProcessCpu();
   for (auto _ : state) {
     g.Frame();
     const bool over = phase == kOpening ? shared::G().PlayScript.ReadyRunFlag
                                         : phase == kRemoval && shared::G().PlayScript.CardAmount < 40;
     if (over) {
       state.PauseTiming();
+      cpu += ProcessCpu() - from;
       setUp();
+      from = ProcessCpu();
       state.ResumeTiming();
     }
   }
+  cpu += ProcessCpu() - from;
+  state.counters["cpu_ms/frame"] = 1000 * cpu / static_cast<double>(state.iterations());
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draw_calls"] = g.fe.renderer().stats().drawCalls;
 }

@@ -11,7 +11,7 @@ trap 'rm -rf "$data"' EXIT
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
-# Runs the game, lets it settle for 6 s, then counts its CPU ticks over $secs seconds.
+# Runs the game, lets it settle for 10 s (openings and one-off motions end), then counts its CPU ticks over $secs seconds.
 measure() {
   local name=$1; shift
   SDL_AUDIODRIVER=dummy taskset -c "$cores" xvfb-run -a -s "-screen 0 1200x2000x24" \
@@ -25,7 +25,7 @@ measure() {
     [ -n "$pid" ] && break
     sleep 0.1
   done
-  sleep 6
+  sleep 10
   local hz t0 t1 rss
   hz=$(getconf CLK_TCK)
   t0=$(ticks "$pid")

@@ -1,6 +1,7 @@
 // Shader compilation shared by the world and UI passes.
 #include "platform/gl/gl.h"
 
+#include <cctype>
 #include <vector>
 
 namespace sdlfe {
@@ -52,6 +53,14 @@ GLuint BuildProgram(const std::string& vsBody, const std::string& fsBody, bool e
     return 0;
   }
   return prog;
+}
+
+bool IsSoftwareRenderer(const std::string& glRenderer) {
+  std::string r = glRenderer;
+  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* name : {"llvmpipe", "softpipe", "swrast", "swiftshader", "software rasterizer"})
+    if (r.find(name) != std::string::npos) return true;
+  return false;
 }
 
 }  // namespace sdlfe

@@ -14,4 +14,9 @@ namespace sdlfe {
 // "#version 300 es" or the desktop "#version 330 core". 0 and *error on failure.
 GLuint BuildProgram(const std::string& vertexBody, const std::string& fragmentBody, bool es, std::string* error);
 
+// True for a GL_RENDERER string of a renderer that runs on the CPU (llvmpipe,
+// softpipe, swrast, SwiftShader): there multisampling costs several times the
+// frame and smooth edges come from the shaders instead.
+bool IsSoftwareRenderer(const std::string& glRenderer);
+
 }  // namespace sdlfe

@@ -86,8 +86,13 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
     }
     context_ = SDL_GL_CreateContext(window_);
     if (context_ && SDL_GL_MakeCurrent(window_, context_) == 0 && epoxy_gl_version() >= 30) {
-      es_ = c.es;
-      break;
+      const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+      // On a CPU renderer 4x multisampling made frames 2.4 to 3.4 times slower.
+      software_ = name && IsSoftwareRenderer(name);
+      if (!(software_ && c.samples > 0)) {
+        es_ = c.es;
+        break;
+      }
     }
     why = SDL_GetError();
     if (context_) SDL_GL_DeleteContext(context_);

@@ -49,6 +49,8 @@ class Frontend {
   bool vsync() const { return vsync_; }
   bool gles() const { return es_; }
   int samples() const { return samples_; }
+  // The GL renderer runs on the CPU (llvmpipe and kin): no multisampling then.
+  bool softwareRenderer() const { return software_; }
   int drawableWidth() const { return dw_; }
   int drawableHeight() const { return dh_; }
   SDL_Window* window() const { return window_; }
@@ -62,7 +64,7 @@ class Frontend {
   rt::Runtime& rt_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
-  bool sdl_ = false, es_ = true, vsync_ = false, offscreen_ = false;
+  bool sdl_ = false, es_ = true, vsync_ = false, offscreen_ = false, software_ = false;
   int samples_ = 0;
   int dw_ = 0, dh_ = 0;
   bool hidden_ = false;

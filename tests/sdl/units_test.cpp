@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "platform/sdl/input.h"
+#include "platform/gl/gl.h"
 #include "platform/gl/meshes.h"
 #include "platform/gl/particles.h"
 #include "platform/gl/renderer.h"
@@ -207,6 +208,20 @@ TEST(Sorting, LayersRankInDrawingOrder) {
   EXPECT_LT(sdlfe::SortingLayerRank("Background"), sdlfe::SortingLayerRank("Default"));
   EXPECT_LT(sdlfe::SortingLayerRank("Default"), sdlfe::SortingLayerRank("Some Layer"));
   EXPECT_LT(sdlfe::SortingLayerRank("Some Layer"), sdlfe::SortingLayerRank("Foreground"));
+}
+
+TEST(Renderer, SoftwareRenderersAreToldApartFromHardware) {
+  const std::pair<const char*, bool> cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Software Rasterizer", true},
+      {"Mesa X11 swrast", true},
+      {"Google SwiftShader", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", false},
+      {"", false},
+  };
+  for (const auto& [name, software] : cases) EXPECT_EQ(sdlfe::IsSoftwareRenderer(name), software) << name;
 }
 
 }  // namespace
