@@ -1,7 +1,8 @@
 // Fuzz target: ads.conf and the ORCHARD_ADS_* / ORCHARD_AD_* environment over it.
 //
-// Input: the file's text; after a NUL, the six variables' values, NUL between
-// them, in the order the loader asks for them (a missing one is unset).
+// Input: the file's text, NUL bytes and all; after a line "%environment", one
+// NAME=VALUE line per variable that is set, each value ending at its first NUL
+// as a real one does. No ads.conf line can be "%environment", so nothing is lost.
 #include <unistd.h>
 
 #include <cstdio>
@@ -49,8 +50,10 @@ const std::string& DataDir() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::QuietLog();
   const std::string_view text = fuzz::Text(data, size);
-  const size_t nul = text.find('\0');
-  const std::string conf(text.substr(0, nul));
+  constexpr std::string_view kMark = "%environment\n";
+  size_t mark = text.rfind(kMark, 0) == 0 ? 0 : text.find("\n" + std::string(kMark));
+  if (mark != std::string_view::npos && mark != 0) ++mark;  // past the conf's last line feed
+  const std::string conf(text.substr(0, mark));
 
   rt::ads::AdsSettings s;
   std::string error;
@@ -63,12 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   std::vector<std::string> env;
-  if (nul != std::string_view::npos) env = fuzz::Split(text.substr(nul + 1), '\0');
-  static const char* const kVars[] = {"ORCHARD_ADS_APPID",    "ORCHARD_AD_BANNER_ID",    "ORCHARD_AD_INTER_ID",
-                                      "ORCHARD_AD_MIDBANNER_ID", "ORCHARD_AD_REWARD_ID", "ORCHARD_ADS_LOAD_DELAY"};
+  if (mark != std::string_view::npos) env = fuzz::Split(text.substr(mark + kMark.size()), '\n');
   auto lookup = [&](const char* name) -> const char* {
-    for (size_t i = 0; i < std::size(kVars) && i < env.size(); ++i)
-      if (std::strcmp(name, kVars[i]) == 0) return env[i].c_str();
+    const size_t n = std::strlen(name);
+    for (const std::string& line : env)
+      if (line.size() > n && line.compare(0, n, name) == 0 && line[n] == '=') return line.c_str() + n + 1;
     return nullptr;
   };
   // A new file each time: truncating the old one makes ext4 flush it to disk.
