@@ -46,6 +46,7 @@ rt::Image GrassPatch();        // lawn of an open or obstacle cell
 rt::Image Mushroom();          // obstacle standing on a grass patch
 rt::Image SelArrow(float scale = 1);     // bright frame marking the selected tile
 rt::Image HintArrow();         // downward arrow that bobs over a hinted tile
+rt::Image HintGlow();          // warm halo laid on a hinted tile, wider than the tile
 rt::Image Mound(int variant, float scale = 1);  // 64 x 64 heap of dug earth; a path piece (variants 0..3)
 rt::Image SelectBurst();       // 64 x 64 sparkle particle
 rt::Image Dust();              // 64 x 64 soft earth puff particle

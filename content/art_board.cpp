@@ -118,6 +118,17 @@ rt::Image HintArrow() {
   return c.ToImage();
 }
 
+rt::Image HintGlow() {
+  Canvas c(128, 128);
+  // The tile's face fills the middle 100 x 100 (the sprite is drawn wider than the tile): a soft
+  // golden halo spills out around it and a bright rim runs along its edge.
+  const Box tile{14, 14, 114, 114};
+  c.Fill([&](Vec2 p) { return std::fabs(sdf::RoundRect(p, tile, 14)) - 7; }, tile.Inset(-14),
+         Solid(WithAlpha(Rgb(0xFFC93A), 0.85f)), 9);
+  c.RoundRectOutline(tile.Inset(-1), 15, 5, Solid(WithAlpha(Rgb(0xFFF3B0), 1.0f)));
+  return c.ToImage();
+}
+
 rt::Image Mound(int variant, float scale) {
   Canvas c(64, 64, {}, scale);
   pal::Scatter rnd(100 + variant);

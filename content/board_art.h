@@ -26,7 +26,7 @@ struct BurstLook {
 rt::ParticleSystem* AddBurst(rt::Object& o, const BurstLook& look, std::shared_ptr<rt::Sprite> texture, uint32_t seed);
 
 // Pitch of the play camera: a picture turned by this about x faces it.
-inline constexpr float kViewPitch = 52;
+inline constexpr float kViewPitch = 70;
 // The local rotation that makes a child of an object turned by `parentEuler`
 // face the play camera, leaned back by `lean` degrees from facing it.
 core::Quat FacingView(core::Vec3 parentEuler, float lean = 0);

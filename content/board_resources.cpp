@@ -116,13 +116,19 @@ void BuildSelectionMarker(rt::Runtime& rt, rt::Object& root, const std::shared_p
   AddSprite(*frame, picture, {kTileW + 0.06f, kTileD + 0.06f}, 10, "Board");
 }
 
-// The board bobs the arrow 0.38 over the tile's foot; its tip points at the far edge of the
-// tile's top, so the arrow stands above the fruit on screen instead of hiding it.
-void BuildHintArrow(rt::Runtime& rt, rt::Object& root, const std::shared_ptr<rt::Sprite>& picture) {
-  constexpr float kSize = 0.22f;
+// The board bobs the arrow 0.38 over the tile's foot, leaned 20°. A small arrow points into the upper
+// part of its own tile's face, so it never hides the fruit of the tile behind; the tile glows under it.
+void BuildHintArrow(rt::Runtime& rt, rt::Object& root, const std::shared_ptr<rt::Sprite>& picture,
+                    const std::shared_ptr<rt::Sprite>& glow) {
+  constexpr float kSize = 0.13f;
   rt::Object* arrow =
-      Upright(rt, root, "Arrow", {20, 0, 0}, kSize, 114.0f / 128, {0, kTileH + 0.03f - 0.38f, kTileD * 0.4f});
+      Upright(rt, root, "Arrow", {20, 0, 0}, kSize, 114.0f / 128, {0, kTileH + 0.02f - 0.38f, 0});
   AddSprite(*arrow, picture, {kSize, kSize}, 10, "Effects");
+  rt::Object* halo = rt.CreateObject("Glow", &root);
+  const core::Quat lean = core::EulerToQuat({20, 0, 0});
+  halo->SetLocalPosition(glm::inverse(lean) * Vec3(0, kTileH + 0.006f - 0.38f, 0));
+  halo->SetLocalRotation(glm::inverse(lean) * core::EulerToQuat({90, 0, 0}));
+  AddSprite(*halo, glow, {kTileW + 0.09f, kTileD + 0.09f}, 9, "Board");
 }
 
 // Path pieces lie at ground height, turned (−90, 180, 0); each shows one of the heap pictures in turn.
@@ -205,8 +211,10 @@ void RegisterBoardResources(rt::Runtime& rt) {
   auto frame = Picture({kTileW, kTileD}, [] { return art::SelArrow(); });
   rt.RegisterPrefab("General/SelArrow",
                     [frame](rt::Runtime& r, rt::Object& root) { BuildSelectionMarker(r, root, frame); });
-  auto arrow = Picture({0.22f, 0.22f}, art::HintArrow);
-  rt.RegisterPrefab("General/HintArrow", [arrow](rt::Runtime& r, rt::Object& root) { BuildHintArrow(r, root, arrow); });
+  auto arrow = Picture({0.13f, 0.13f}, art::HintArrow);
+  auto glow = Picture({kTileW + 0.09f, kTileD + 0.09f}, art::HintGlow);
+  rt.RegisterPrefab("General/HintArrow",
+                    [arrow, glow](rt::Runtime& r, rt::Object& root) { BuildHintArrow(r, root, arrow, glow); });
   // One sprite per heap variant, shared by every piece; pieces take them in turn.
   auto heaps = std::make_shared<std::vector<std::shared_ptr<rt::Sprite>>>();
   for (int v = 0; v < 4; ++v)

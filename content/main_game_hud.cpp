@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "board/shared_state.h"
+#include "content/board_art.h"
 #include "content/parts.h"
+#include "content/play_camera.h"
 #include "content/screen_art.h"
 #include "flow/final_proc.h"
 #include "flow/play_script.h"
@@ -94,12 +96,10 @@ rt::Object* CanvasObject(rt::Runtime& rt, rt::Object* parent, int sortOrder) {
 }
 
 void BuildCamera(rt::Runtime& rt, flow::PlayScript* play) {
-  // Above and in front of the board, looking down at it; the play controller
-  // picks the field of view for the screen's aspect. Placed so that with those
-  // fields of view both boards fill the width between the bars from 3:4 to 9:21.
+  // Above and in front of the board, looking down at it; FrameCamera places it once the bars stand.
   rt::Object* o = rt.CreateObject("Main Camera");
-  o->SetPosition({0, 7.29f, -5.49f});
-  o->SetEulerAngles({52, 0, 0});
+  o->SetPosition({0, 8.4f, -3.9f});
+  o->SetEulerAngles({kViewPitch, 0, 0});
   auto* cam = o->AddComponent<rt::Camera>();
   cam->isMain = true;
   cam->fieldOfView = 35;
@@ -107,17 +107,28 @@ void BuildCamera(rt::Runtime& rt, flow::PlayScript* play) {
   // Taps are cast from the camera that draws, so they land where the player sees.
   play->_camPlayer = o;
 
-  // The garden stands upright behind the board, square to the camera's view, so it
-  // reads as a picture at every screen shape rather than a stretched lawn.
   rt::Object* back = rt.CreateObject("Background");
   rt::Object* pb = rt.CreateObject("PlayBack", back);
-  const core::Vec3 forward{0, -std::sin(glm::radians(52.0f)), std::cos(glm::radians(52.0f))};
-  pb->SetPosition(o->position() + forward * 14.0f);
-  pb->SetEulerAngles({52, 0, 0});
+  pb->SetEulerAngles({kViewPitch, 0, 0});
   auto* sr = pb->AddComponent<rt::SpriteRenderer>();
   sr->sprite = rt.LoadSprite(shared::G().MenuScript.SelStyle == 0 ? "Sprite/Mahjong/MainMenu/playback"
                                                                    : "Sprite/Xmas/MainMenu/playback");
   sr->sortingOrder = -100;
+}
+
+// The board fills the room between the bars; the garden stands upright behind it, square to the
+// camera's view, so it reads as a picture at every screen shape rather than a stretched lawn.
+void FrameCamera(rt::Runtime& rt) {
+  rt::Object* o = rt.Find("Main Camera");
+  rt::Object* top = rt.Find("MenuPanel/Canvas/TopImage");
+  rt::Object* bottom = rt.Find("MenuPanel/Canvas/BottomImage");
+  if (!o || !top || !bottom) return;
+  const float w = static_cast<float>(rt.screenWidth()), h = static_cast<float>(rt.screenHeight());
+  rt::Rect t, b;
+  rt::ComputeUIRect(*top, w, h, &t);
+  rt::ComputeUIRect(*bottom, w, h, &b);
+  if (auto* cam = o->GetComponent<rt::Camera>()) FrameBoard(*cam, rt.screenWidth(), rt.screenHeight(), t.y + t.h, b.y);
+  if (rt::Object* pb = rt.Find("Background/PlayBack")) pb->SetPosition(o->position() + ViewForward() * 14.0f);
 }
 
 // Five labelled values across the top: level, tiles, pairs, best, time.
@@ -250,6 +261,7 @@ void BuildMainGameHud(rt::Runtime& rt) {
   rt::Object* canvas = CanvasObject(rt, menu, 1);
   BuildTopBar(rt, canvas);
   BuildBottomBar(rt, canvas, play);
+  FrameCamera(rt);
   BuildPanels(rt, play);
 
   rt.CreateObject("TextProc")->AddComponent<flow::TextProc>();

@@ -200,6 +200,17 @@ TEST_F(BoardArt, TheHintArrowPointsDownAtItsTileFromAboveIt) {
   EXPECT_GT(tip.y, 0.16f) << "below the tile's top";
   EXPECT_NEAR(tip.x, cell.x, 1e-4f);
   EXPECT_LT(std::fabs(tip.z - cell.z), 0.165f) << "off the tile";
+  // Seen from the play camera the whole arrow, bobbed up, stays below the far edge of its tile's top,
+  // so the fruit of the tile behind stays in sight.
+  rt::Object* cam = rt.Find("Main Camera");
+  const Vec3 top = arrow->position() + arrow->up() * (0.5f * arrow->GetComponent<rt::SpriteRenderer>()->drawSize().y);
+  const Vec3 farEdge = cell + Vec3(0, 0.16f, 0.165f);
+  EXPECT_LT(glm::dot(top + Vec3(0, 0.04f, 0) - farEdge, cam->up()), 0.0f) << "over the tile behind";
+  rt::Object* glow = arrow->parent() ? arrow->parent()->FindChild("Glow") : nullptr;
+  ASSERT_NE(glow, nullptr) << "the hinted tile glows";
+  EXPECT_GT(glm::dot(glow->forward(), Vec3(0, -1, 0)), 0.999f) << "laid on the tile";
+  EXPECT_NEAR(glow->position().y, 0.16f, 0.02f);
+  EXPECT_GT(glow->GetComponent<rt::SpriteRenderer>()->drawSize().x, 0.27f) << "reaching round the tile";
 }
 
 TEST_F(BoardArt, TheSelectionFrameLiesOnTheSelectedFaceAndSurroundsIt) {

@@ -184,32 +184,61 @@ TEST_P(PlayFraming, FieldOfViewAndCameraHeightFollowTheAspect) {
   }
 }
 
+struct BoardOnScreen {
+  float x0, x1, y0, y1;  // the corner tiles' footprints, on the ground and at tile height
+  float nearRow, farRow;  // screen width between the outer columns' tile tops
+};
+
+BoardOnScreen Project(const rt::Camera& cam, int level, int w, int h) {
+  board::BoardModel model;
+  model.SelLevel = level;
+  model.AllocateGrids();
+  model.CopyLevelBuffer0(level);
+  model.ComputeScreenOffset(w, h);
+  const int maxX = shared::G().Board.maxX, maxY = shared::G().Board.maxY;
+  BoardOnScreen b{static_cast<float>(w), 0, static_cast<float>(h), 0, 0, 0};
+  for (int x : {1, maxX - 1})
+    for (int y : {1, maxY - 1})
+      for (float dx : {-0.14f, 0.14f})
+        for (float dz : {-0.17f, 0.17f})
+          for (float top : {0.0f, 0.19f}) {
+            const core::Vec3 s = cam.WorldToScreenPoint(model.CellPosition(x, y, top) + core::Vec3(dx, 0, dz));
+            b.x0 = std::min(b.x0, s.x), b.x1 = std::max(b.x1, s.x), b.y0 = std::min(b.y0, s.y), b.y1 = std::max(b.y1, s.y);
+          }
+  auto rowWidth = [&](int y) {
+    return cam.WorldToScreenPoint(model.CellPosition(maxX - 1, y, 0.19f)).x -
+           cam.WorldToScreenPoint(model.CellPosition(1, y, 0.19f)).x;
+  };
+  b.nearRow = rowWidth(1), b.farRow = rowWidth(maxY - 1);
+  return b;
+}
+
 TEST_P(PlayFraming, BothBoardsFillTheWidthBetweenTheBars) {
-  const float W = static_cast<float>(rt.screenWidth()), H = static_cast<float>(rt.screenHeight());
+  const float W = static_cast<float>(rt.screenWidth());
   for (int level : {0, 1}) {
     Load(0, level);
-    board::BoardModel model;
-    model.SelLevel = level;
-    model.AllocateGrids();
-    model.CopyLevelBuffer0(level);
-    model.ComputeScreenOffset(rt.screenWidth(), rt.screenHeight());
-    const int maxX = shared::G().Board.maxX, maxY = shared::G().Board.maxY;
-    float x0 = W, x1 = 0, y0 = H, y1 = 0;
-    // The corner tiles' footprints, on the ground and at tile height.
-    for (int x : {1, maxX - 1})
-      for (int y : {1, maxY - 1})
-        for (float dx : {-0.14f, 0.14f})
-          for (float dz : {-0.17f, 0.17f})
-            for (float top : {0.0f, 0.19f}) {
-              const core::Vec3 s = rt.mainCamera()->WorldToScreenPoint(model.CellPosition(x, y, top) + core::Vec3(dx, 0, dz));
-              x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
-            }
+    const BoardOnScreen b = Project(*rt.mainCamera(), level, rt.screenWidth(), rt.screenHeight());
     const rt::Rect topBar = RectOf("MenuPanel/Canvas/TopImage"), bottomBar = RectOf("MenuPanel/Canvas/BottomImage");
-    EXPECT_GE(x0, 0.01f * W) << level;
-    EXPECT_LE(x1, 0.99f * W) << level;
-    EXPECT_GE(y0, topBar.y + topBar.h) << level;
-    EXPECT_LE(y1, bottomBar.y) << level;
-    EXPECT_GE((x1 - x0) / W, 0.7f) << level;
+    EXPECT_GE(b.x0, 0.01f * W) << level;
+    EXPECT_LE(b.x1, 0.99f * W) << level;
+    EXPECT_GE(b.y0, topBar.y + topBar.h) << level;
+    EXPECT_LE(b.y1, bottomBar.y) << level;
+    EXPECT_GE((b.x1 - b.x0) / W, 0.7f) << level;
+  }
+}
+
+TEST_P(PlayFraming, TheBoardFillsItsRoomWithoutSquashingTheFarRows) {
+  const float W = static_cast<float>(rt.screenWidth());
+  for (int level : {0, 1}) {
+    Load(0, level);
+    const BoardOnScreen b = Project(*rt.mainCamera(), level, rt.screenWidth(), rt.screenHeight());
+    const rt::Rect topBar = RectOf("MenuPanel/Canvas/TopImage"), bottomBar = RectOf("MenuPanel/Canvas/BottomImage");
+    const float roomTop = topBar.y + topBar.h, room = bottomBar.y - roomTop;
+    EXPECT_GE(b.farRow, 0.85f * b.nearRow) << level;
+    // Up to the room's sides or up to its ends, whichever the board's shape meets first.
+    EXPECT_GE(std::max((b.x1 - b.x0) / W, (b.y1 - b.y0) / room), 0.9f) << level;
+    const float middle = ((b.y0 + b.y1) / 2 - roomTop) / room;
+    EXPECT_NEAR(middle, 0.5f, 0.06f) << level;
   }
 }
 

@@ -116,28 +116,28 @@ TEST_F(PlayHud, TapsOnCardsReachTheBoardOncePerTapAndOnlyWhilePlaying) {
 
 TEST_F(PlayHud, TapsStopAtTheEndAndPassAgainOnceTheClearedPanelIsShown) {
   StartGame();
-  // Low on the board, clear of the panel's frame.
-  AddTile({0.6f, 0, -1.3f});
+  // On the bottom row of the board, clear of the panel's frame.
+  AddTile({0.6f, 0, -1.0f});
   shared::G().PlayScript.FinalFlag = 1;
   int sentBeforePanel = 0;
   for (int i = 0; i < 30 && !Active("FinalPanel/FinalPass"); ++i) {
-    TapWorld({0.6f, 0.1f, -1.3f});
+    TapWorld({0.6f, 0.1f, -1.0f});
     Frames(5);
     sentBeforePanel += static_cast<int>(board()->seled.size());
   }
   EXPECT_EQ(sentBeforePanel, 0);
   ASSERT_TRUE(RunUntil([&] { return Active("FinalPanel/FinalPass"); }, 300));
   EXPECT_EQ(play()->GameOverType, 290);
-  TapWorld({0.6f, 0.1f, -1.3f});
+  TapWorld({0.6f, 0.1f, -1.0f});
   EXPECT_EQ(board()->seled.size(), 1u);
 }
 
 TEST_F(PlayHud, TapsStayBlockedAfterALoss) {
   StartGame();
-  AddTile({0.6f, 0, -1.3f});
+  AddTile({0.6f, 0, -1.0f});
   shared::G().PlayScript.FinalFlag = 2;
   for (int i = 0; i < 50; ++i) {
-    TapWorld({0.6f, 0.1f, -1.3f});
+    TapWorld({0.6f, 0.1f, -1.0f});
     Frames(5);
   }
   EXPECT_TRUE(Active("FinalPanel/GameOver"));

@@ -37,6 +37,7 @@ std::vector<Picture> AllPictures(rt::TextRasterizer* text) {
   all.push_back({"mushroom", [] { return art::Mushroom(); }});
   all.push_back({"sel_arrow", [] { return art::SelArrow(); }});
   all.push_back({"hint_arrow", [] { return art::HintArrow(); }});
+  all.push_back({"hint_glow", [] { return art::HintGlow(); }});
   for (int v = 0; v < 4; ++v) all.push_back({"mound_" + std::to_string(v), [v] { return art::Mound(v); }});
   all.push_back({"select_burst", [] { return art::SelectBurst(); }});
   all.push_back({"dust", [] { return art::Dust(); }});
