@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/board.h"
 #include "board/shared_state.h"
@@ -96,6 +97,9 @@ class BoardModel {
   // The grid side of tile creation, with its height draws.
   void CreateCubeGrid(BoardObjects& objs = BoardObjects::None());
   void RandomStartup(BoardObjects& objs = BoardObjects::None());
+  // The game's board start with no objects: the level of SelDiff and SelLevel
+  // loaded, dealt and dropped, every draw in the game's order.
+  void DealSelectedLevel();
   // The board value's pair count, remembering its first pair and path for the hint.
   int CountRemovablePairs();
 
@@ -122,6 +126,10 @@ class BoardModel {
   static bool ParseTileName(const std::string& name, int& x, int& y);
 
   // --- Board fields ---
+  // Deal a winnable arrangement of the same tiles (set before RandomStartup);
+  // the deal's clearing order, in play order, is left in winnableOrder.
+  bool winnableDeal = false;
+  std::vector<Pair> winnableOrder;
   int CardDefAmount = 0;
   int MaxCardStyle = 34;
   int ExtDefMaxY = 0;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "board/board_model.h"
+#include "board/winnable_deal.h"
 #include "platform/core/log.h"
 
 namespace board {
@@ -118,6 +119,13 @@ void BoardModel::RandomStartup(BoardObjects& objs) {
         ++k;
       }
 
+  // The classic draws are all made first, so a seed deals the same tiles either way.
+  winnableOrder.clear();
+  if (winnableDeal) {
+    winnableOrder = MakeWinnable(mc, rng_);
+    if (winnableOrder.empty()) core::Log("Winnable deal: no arrangement found, the classic deal stands");
+  }
+
   for (int y = 0; y < lastRow; ++y) {
     for (int x = 0; x < lastCol; ++x) {
       const int t = mc.tiles[x][y];
@@ -130,6 +138,17 @@ void BoardModel::RandomStartup(BoardObjects& objs) {
     }
   }
   MoveTime = 1.0f;
+}
+
+void BoardModel::DealSelectedLevel() {
+  AllocateGrids();
+  CleanMem();
+  ResetTileGrid();
+  CopyLevelBuffer0(SelLevel);
+  MasterScale = 1.0f;
+  InitData();
+  CreateCubeGrid();
+  RandomStartup();
 }
 
 int BoardModel::CountRemovablePairs() {

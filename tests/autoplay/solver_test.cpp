@@ -39,12 +39,7 @@ std::unique_ptr<shared::GameState> Dealt(int diff, int level, uint64_t seed) {
   g->MenuScript.SelLevel = level;
   m.SelDiff = diff;
   m.SelLevel = level;
-  m.AllocateGrids();
-  m.ResetTileGrid();
-  m.CopyLevelBuffer0(level);
-  m.InitData();
-  m.CreateCubeGrid();
-  m.RandomStartup();
+  m.DealSelectedLevel();
   return g;
 }
 

@@ -106,12 +106,7 @@ TEST(Solver, EveryClassicDealItCallsClearableReplaysToAClear) {
         board::BoardModel m(*g, rng);
         m.SelDiff = diff;
         m.SelLevel = level;
-        m.AllocateGrids();
-        m.ResetTileGrid();
-        m.CopyLevelBuffer0(level);
-        m.InitData();
-        m.CreateCubeGrid();
-        m.RandomStartup();
+        m.DealSelectedLevel();
         const board::Solution s = board::Solve(g->Board);
         ASSERT_NE(s.verdict, board::Verdict::GaveUp);
         if (s.verdict == board::Verdict::Clearable) EXPECT_TRUE(board::ReplayClears(g->Board, s.order));

@@ -62,6 +62,10 @@ core::CliOutcome ParseCommand(const std::vector<std::string>& args, Command* out
   CLI::App* level = app.add_subcommand("level", "deal a board and print it with its pair count");
   level->add_option("NAME", name, "easy, hard, R-1 .. R-16")->required();
   level->add_option("--seed", seed, "the deal's random seed (default 1)")->type_name("N");
+  std::string deal = "classic";
+  level->add_option("--deal", deal, "classic (the default) or winnable: the same tiles placed so that a clearing "
+                                    "order exists, printed after the picture")
+      ->type_name("classic|winnable");
   CLI::App* path = app.add_subcommand("path", "the path joining two cells of a board picture, if any");
   path->add_option("FILE", c.file, "board picture")->required();
   path->add_option("CELLS", cells, "X1 Y1 X2 Y2")->expected(4)->required();
@@ -76,6 +80,9 @@ core::CliOutcome ParseCommand(const std::vector<std::string>& args, Command* out
   if (*level) {
     c.kind = Command::Level;
     if (!ParseNumber(seed, c.seed)) return Misuse(text, "--seed wants a whole number, not '" + seed + "'");
+    if (deal != "classic" && deal != "winnable")
+      return Misuse(text, "--deal wants classic or winnable, not '" + deal + "'");
+    c.winnable = deal == "winnable";
     if (!ParseLevel(name, c.selDiff, c.selLevel))
       return Misuse(text, "unknown level '" + name + "' (easy, hard, R-1 .. R-16)");
   } else if (*path) {
@@ -114,14 +121,9 @@ std::string DealText(const Command& c) {
   m.SelDiff = c.selDiff;
   m.SelLevel = c.selLevel;
   m.ComputeScreenOffset(1080, 1920);
-  m.AllocateGrids();
-  m.CleanMem();
-  m.ResetTileGrid();
-  m.CopyLevelBuffer0(m.SelLevel);
-  m.MasterScale = 1.0f;
-  m.InitData();
-  m.CreateCubeGrid();
-  m.RandomStartup();
+  m.winnableDeal = c.winnable;
+  m.DealSelectedLevel();
+  if (c.winnable) return board::PrintBoardPicture(m) + OrderLines(m.winnableOrder);
   return board::PrintBoardPicture(m) + PairsLine(m);
 }
 

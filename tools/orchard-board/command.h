@@ -17,6 +17,7 @@ struct Command {
   int selDiff = 0;
   int selLevel = 0;
   uint64_t seed = 1;
+  bool winnable = false;  // --deal winnable
   // path, pairs and solve: the board picture; path: x1 y1 x2 y2.
   std::string file;
   int cells[4] = {0, 0, 0, 0};
@@ -30,7 +31,8 @@ core::CliOutcome ParseCommand(const std::vector<std::string>& args, Command* out
 std::string PairsLine(board::BoardModel& m);
 // "pair X1 Y1 X2 Y2" lines, in play order.
 std::string OrderLines(const std::vector<board::Pair>& order);
-// What level prints: the dealt board's picture and its pairs line.
+// What level prints: the dealt board's picture and its pairs line, or with a
+// winnable deal its clearing order.
 std::string DealText(const Command& c);
 
 }  // namespace board_tool
