@@ -38,4 +38,19 @@ std::optional<StoredValue> DecodeStoredValue(const std::string& text) {
   return static_cast<float>(std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }
 
+void DecodeStoredEntries(const std::string& text, std::map<std::string, StoredValue>* values,
+                         std::vector<std::string>* ignored) {
+  for (size_t at = 0; at < text.size();) {
+    const size_t k = text.find('\n', at);
+    const size_t v = k == std::string::npos ? k : text.find('\n', k + 1);
+    if (v == std::string::npos) break;
+    const std::string key = text.substr(at, k - at), value = text.substr(k + 1, v - k - 1);
+    at = v + 1;
+    if (const auto decoded = DecodeStoredValue(value))
+      (*values)[key] = *decoded;
+    else
+      ignored->push_back(key);
+  }
+}
+
 }  // namespace rt

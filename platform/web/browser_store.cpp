@@ -64,17 +64,9 @@ BrowserStore::BrowserStore(const std::string& prefix) : prefix_(prefix) {
   char* all = js_store_entries(prefix_.c_str());
   const std::string text = all ? all : "";
   std::free(all);
-  for (size_t at = 0; at < text.size();) {
-    const size_t k = text.find('\n', at);
-    const size_t v = k == std::string::npos ? k : text.find('\n', k + 1);
-    if (v == std::string::npos) break;
-    const std::string key = text.substr(at, k - at), value = text.substr(k + 1, v - k - 1);
-    at = v + 1;
-    if (const auto decoded = rt::DecodeStoredValue(value))
-      values_[key] = *decoded;
-    else
-      core::Log("Store entry " + key + " is not a number this game wrote; ignored");
-  }
+  std::vector<std::string> ignored;
+  rt::DecodeStoredEntries(text, &values_, &ignored);
+  for (const std::string& key : ignored) core::Log("Store entry " + key + " is not a number this game wrote; ignored");
 }
 
 void BrowserStore::Write(const std::string& key, const rt::StoredValue& v) {

@@ -49,4 +49,15 @@ TEST(StoreText, NotANumberStaysAFloat) {
   EXPECT_TRUE(std::isnan(std::get<float>(*v)));
 }
 
+TEST(StoreText, EntriesKeepWhatThisStoreWroteAndNameTheRest) {
+  std::map<std::string, rt::StoredValue> values;
+  std::vector<std::string> ignored;
+  // The last entry has no closing line feed: the page never hands over half an entry.
+  rt::DecodeStoredEntries("RecordCount0_0\ni:3\nSelSound\n1\nRecordTime0_0\nf:61.25\n\ni:7\nRecordTime1_0\nf:2",
+                          &values, &ignored);
+  EXPECT_EQ(values, (std::map<std::string, rt::StoredValue>{{"RecordCount0_0", 3}, {"RecordTime0_0", 61.25f}, {"", 7}}));
+  EXPECT_EQ(ignored, std::vector<std::string>{"SelSound"});
+}
+
 }  // namespace
+
