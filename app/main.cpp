@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     sdlfe::WindowOptions w;
     w.width = opt.width;
     w.height = opt.height;
+    w.fitScreen = !opt.sizeGiven;
     w.maxFrames = opt.frames;
     w.screenshots = opt.screenshots;
     w.script = std::move(script);

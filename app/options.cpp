@@ -93,7 +93,7 @@ std::unique_ptr<CLI::App> Table(AppOptions* o) {
         o->height = static_cast<int>(h);
         o->sizeGiven = true;
       },
-      "screen pixels (default 540x960)")
+      "window or screen pixels (default: 9:16 at 90% of the screen's height in a window, 540x960 headless)")
       ->type_name("WxH");
   app->add_option_function<std::string>(
       "--data-dir",

@@ -4,8 +4,9 @@ set -euo pipefail
 PKGS=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       libglm-dev libsqlite3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
       libepoxy-dev libfontconfig-dev fonts-dejavu-core fonts-noto-color-emoji fonts-wqy-microhei
-      xvfb xauth libcli11-dev nlohmann-json3-dev help2man desktop-file-utils appstream
-      x11-utils python3)
+      xvfb xauth)
+# Option tables, the state dump, installing and its checks, the window tests.
+PKGS+=(libcli11-dev nlohmann-json3-dev help2man desktop-file-utils appstream x11-utils xdotool python3)
 # The fuzz targets: clang and its libFuzzer runtime.
 PKGS+=(clang libclang-rt-14-dev)
 # The web build and its browser test.

@@ -1,5 +1,6 @@
 #include "platform/runtime/ui.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,7 +9,13 @@ namespace rt {
 float Canvas::ScaleFor(float W, float H) const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || W <= 0 || H <= 0) return 1.0f;
   const float lw = std::log(W / referenceResolution.x), lh = std::log(H / referenceResolution.y);
-  return std::exp(lw + (lh - lw) * matchWidthOrHeight);
+  const float blend = std::exp(lw + (lh - lw) * matchWidthOrHeight);
+  // On a landscape or maximised screen the blend grows with the width until the bars crowd
+  // the board out; the height bounds it there. The bound is the blend of a square screen of
+  // this height, so portrait screens keep their scale and resizing never jumps.
+  const float lx = std::log(referenceResolution.x), ly = std::log(referenceResolution.y);
+  const float square = H / std::exp(lx + (ly - lx) * matchWidthOrHeight);
+  return std::min(blend, square);
 }
 
 bool ComputeUIRect(const Object& obj, float W, float H, Rect* out, float* scaleOut) {

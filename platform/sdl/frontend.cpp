@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/core/log.h"
+#include "platform/sdl/placement.h"
 #include "platform/sdl/screenshot.h"
 
 namespace sdlfe {
@@ -48,6 +49,9 @@ void Frontend::SetIcon(const rt::Image& icon) {
 Frontend::Frontend(rt::Runtime& rt) : rt_(rt) {}
 
 Frontend::~Frontend() {
+  // A size asked on the command line is for that run only.
+  if (window_ && remember_)
+    if (const auto p = NormalPlacement(window_)) RememberPlacement(rt_.store(), *p);
   if (rt_.textRasterizer() == fonts_.get()) rt_.SetTextRasterizer(nullptr);
   sound_.reset();
   renderer_.reset();  // needs the context
@@ -74,11 +78,14 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
     return false;
   }
   offscreen_ = driver && std::strcmp(driver, "offscreen") == 0;
+  const Placement place =
+      ChoosePlacement(UsableDisplays(), RememberedPlacement(rt_.store()), opt.width, opt.height, !opt.fitScreen);
+  remember_ = opt.fitScreen;
   const ContextChoice choices[] = {{true, 4}, {true, 0}, {false, 4}, {false, 0}};
   std::string why;
   for (const ContextChoice& c : choices) {
     SetAttributes(c);
-    window_ = SDL_CreateWindow("Orchard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width, opt.height,
+    window_ = SDL_CreateWindow("Orchard", place.x, place.y, place.w, place.h,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
       why = SDL_GetError();
@@ -150,9 +157,16 @@ bool Frontend::PumpEvents() {
         default: break;
       }
     }
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
     if (input_.Handle(e, rt_.input())) rt_.Quit();
   }
   return !hidden_ || rt_.quitRequested();
+}
+
+void Frontend::ToggleFullscreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    core::Log(std::string("Fullscreen refused: ") + SDL_GetError());
 }
 
 void Frontend::WaitForEvent(int ms) { SDL_WaitEventTimeout(nullptr, ms); }

@@ -61,6 +61,7 @@ class Frontend {
  private:
   void UpdateDevice();
   void SetIcon(const rt::Image& icon);
+  void ToggleFullscreen();  // F11: the desktop's size, and back
   rt::Runtime& rt_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
@@ -68,6 +69,7 @@ class Frontend {
   int samples_ = 0;
   int dw_ = 0, dh_ = 0;
   bool hidden_ = false;
+  bool remember_ = false;  // keep the window's placement for the next start
   long frames_ = 0;
   long drawn_ = 0;
   bool skipUnchanged_ = false, redraw_ = true, drewThis_ = false;

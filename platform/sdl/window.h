@@ -13,6 +13,9 @@ namespace sdlfe {
 struct WindowOptions {
   int width = 540;
   int height = 960;
+  // Instead of width x height: 9:16 fitted to the screen, or where the player left it (and
+  // remember where it is left this time).
+  bool fitScreen = false;
   long maxFrames = -1;  // < 0: until the game quits
   std::vector<std::pair<std::string, long>> screenshots;  // PNG file, frame
   std::vector<rt::ScriptAction> script;
