@@ -13,13 +13,15 @@ fail=0
 with_window() {
   SDL_AUDIODRIVER=dummy "$orchard" --no-ads --data-dir "$work" --frames 100000 >"$work/run.log" 2>&1 &
   local pid=$! id=""
+  # The game may try a GL context on a first window and open another: wait for one that
+  # stays and has drawn.
   for _ in $(seq 150); do
-    id=$(xdotool search --name '^Orchard$' 2>/dev/null | head -1)
-    [ -n "$id" ] && break
-    sleep 0.1
+    sleep 0.2
+    id=$(xdotool search --onlyvisible --name '^Orchard$' 2>/dev/null | tail -1)
+    [ -n "$id" ] && sleep 0.5 && xwininfo -id "$id" >/dev/null 2>&1 && break
+    id=""
   done
   [ -n "$id" ] || { echo "no window appeared"; cat "$work/run.log"; kill "$pid"; return 1; }
-  sleep 0.5
   "$@" "$id"
   kill -TERM "$pid"  # SDL turns it into a quit, as closing the window does
   wait "$pid"
