@@ -13,15 +13,16 @@ fail=0
 with_window() {
   SDL_AUDIODRIVER=dummy "$orchard" --no-ads --data-dir "$work" --frames 100000 >"$work/run.log" 2>&1 &
   local pid=$! id=""
-  # The game may try a GL context on a first window and open another: wait for one that
-  # stays and has drawn.
-  for _ in $(seq 150); do
+  # The game may try a GL context on a first window and open another; the icon goes on
+  # the one that stays.
+  for _ in $(seq 300); do
     sleep 0.2
-    id=$(xdotool search --onlyvisible --name '^Orchard$' 2>/dev/null | tail -1)
-    [ -n "$id" ] && sleep 0.5 && xwininfo -id "$id" >/dev/null 2>&1 && break
+    for id in $(xdotool search --onlyvisible --name '^Orchard$' 2>/dev/null); do
+      xprop -id "$id" _NET_WM_ICON 2>/dev/null | grep -q "Icon (64 x 64)" && break 2
+    done
     id=""
   done
-  [ -n "$id" ] || { echo "no window appeared"; cat "$work/run.log"; kill "$pid"; return 1; }
+  [ -n "$id" ] || { echo "no window with the game's icon appeared"; cat "$work/run.log"; kill "$pid"; return 1; }
   "$@" "$id"
   kill -TERM "$pid"  # SDL turns it into a quit, as closing the window does
   wait "$pid"
@@ -37,9 +38,8 @@ first() {
     { echo "the window is not wholly on the 1366x768 screen"; fail=1; }
   [ "$h" -ge 660 ] && [ "$h" -le 700 ] && [ $((w * 16 / 9 - h)) -ge -2 ] && [ $((w * 16 / 9 - h)) -le 2 ] ||
     { echo "not 9:16 at about 90% of the height"; fail=1; }
-  xprop -id "$1" _NET_WM_ICON | grep -q "Icon (64 x 64)" || { echo "the window has no icon"; fail=1; }
   xdotool windowsize "$1" 420 700 windowmove "$1" 100 30
-  sleep 0.5
+  sleep 1
 }
 second() {
   read -r x y w h < <(geometry "$1")
