@@ -18,7 +18,8 @@ namespace {
 rt::Runtime* g_rt = nullptr;
 webfe::PageFrontend* g_page = nullptr;
 
-// The page's query string: ?seed=N for a repeatable deal, ?lang=NAME as the game's --lang.
+// The page's query string takes a few of the game's switches by name:
+// ?seed=N&board=easy&lang=NAME&noads=1&dt=S&frames=N.
 EM_JS(char*, js_query, (const char* name), {
   const v = new URLSearchParams(location.search).get(UTF8ToString(name)) || "";
   const n = lengthBytesUTF8(v) + 1;
@@ -41,12 +42,21 @@ std::string Take(char* p) {
   return s;
 }
 
-// A seed must be all digits; anything else gets a log line and the clock.
-long SeedFrom(const std::string& text) {
+// A count must be all digits; anything else gets a log line and `def`.
+long CountFrom(const char* name, const std::string& text, long def) {
   if (!text.empty() && text.size() < 16 && text.find_first_not_of("0123456789") == std::string::npos)
     return std::strtol(text.c_str(), nullptr, 10);
-  if (!text.empty()) core::Log("Seed " + text + " is not a number; dealing from the clock");
-  return static_cast<long>(std::time(nullptr));
+  if (!text.empty()) core::Log(std::string("Page option ") + name + "=" + text + " is not a count; ignored");
+  return def;
+}
+
+// A frame time between 1/1000 and 1 second, else none (real time).
+float StepFrom(const std::string& text) {
+  char* end = nullptr;
+  const float v = text.empty() ? 0 : std::strtof(text.c_str(), &end);
+  if (text.empty() || (end && !*end && v >= 0.001f && v <= 1)) return v;
+  core::Log("Page option dt=" + text + " is not a frame time in seconds; ignored");
+  return 0;
 }
 }  // namespace
 
@@ -61,7 +71,7 @@ EMSCRIPTEN_KEEPALIVE double orchard_pixel_ratio() { return g_page ? g_page->pixe
 }
 
 int main() {
-  const long seed = SeedFrom(Take(js_query("seed")));
+  const long seed = CountFrom("seed", Take(js_query("seed")), static_cast<long>(std::time(nullptr)));
   core::Rng().Seed(static_cast<uint64_t>(seed));
   static rt::Runtime rt;
   g_rt = &rt;
@@ -77,8 +87,15 @@ int main() {
   }
   content::Options copt;
   copt.noAds = !Take(js_query("noads")).empty();
+  const std::string board = Take(js_query("board"));
+  if (board == "easy" || board == "hard" || board == "random")
+    copt.board = board;
+  else if (!board.empty())
+    core::Log("Page option board=" + board + " is not easy, hard or random; ignored");
   content::RegisterAll(rt, copt);
   rt.LoadSceneNow(content::FirstScene(copt));
+  page.SetFixedStep(StepFrom(Take(js_query("dt"))));
+  page.SetMaxFrames(CountFrom("frames", Take(js_query("frames")), -1));
   page.Start();
   // The runtime and page live on: the browser calls back every animation frame.
   emscripten_exit_with_live_runtime();

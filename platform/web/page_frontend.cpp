@@ -22,12 +22,17 @@ struct PageEvents {
   static EM_BOOL Mouse(int type, const EmscriptenMouseEvent* e, void* user) {
     auto* fe = static_cast<PageFrontend*>(user);
     if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
+    // A mouse only moves the pointer while its button is down, so a resting
+    // mouse cannot drag the pointer away from where a finger taps.
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+      if (fe->fingerActive_) return EM_TRUE;
       fe->sound_.Start();
+      fe->mouseDown_ = true;
       fe->Down(e->targetX, e->targetY);
-    } else if (type == EMSCRIPTEN_EVENT_MOUSEUP) {
+    } else if (fe->mouseDown_ && type == EMSCRIPTEN_EVENT_MOUSEUP) {
+      fe->mouseDown_ = false;
       fe->Up(e->targetX, e->targetY);
-    } else {
+    } else if (fe->mouseDown_) {
       fe->Move(e->targetX, e->targetY);
     }
     return EM_TRUE;
@@ -170,7 +175,7 @@ void PageFrontend::Start() {
 
 int PageFrontend::OnFrame(double now, void* self) {
   auto* fe = static_cast<PageFrontend*>(self);
-  if (fe->hidden_ || fe->rt_.quitDone()) {
+  if (fe->hidden_ || fe->rt_.quitDone() || (fe->maxFrames_ >= 0 && fe->frames_ >= fe->maxFrames_)) {
     fe->running_ = false;
     return EM_FALSE;
   }
@@ -179,7 +184,8 @@ int PageFrontend::OnFrame(double now, void* self) {
 }
 
 void PageFrontend::Frame(double now) {
-  const double dt = last_ < 0 ? kFrameSeconds : std::clamp((now - last_) / 1000.0, 0.0, kLongestStep);
+  const double real = last_ < 0 ? kFrameSeconds : std::clamp((now - last_) / 1000.0, 0.0, kLongestStep);
+  const double dt = fixedDt_ > 0 ? fixedDt_ : real;
   last_ = now;
   UpdateSize();
   rt_.Step(static_cast<float>(dt));

@@ -21,6 +21,10 @@ class PageFrontend {
   bool Open(const std::string& canvas, std::string* error);
   // Runs one frame on every animation frame from now on; returns at once.
   void Start();
+  // Repeatable runs (tests, screenshots): a fixed frame time, and a last frame
+  // after which the page keeps showing what it drew.
+  void SetFixedStep(float dt) { fixedDt_ = dt; }
+  void SetMaxFrames(long n) { maxFrames_ = n; }
   // Device pixels per CSS pixel, as last seen.
   double pixelRatio() const { return ratio_; }
   long framesRun() const { return frames_; }
@@ -42,9 +46,11 @@ class PageFrontend {
   double ratio_ = 1;
   double last_ = -1;
   bool hidden_ = false, running_ = false;
-  bool fingerActive_ = false;
+  bool fingerActive_ = false, mouseDown_ = false;
   long finger_ = 0;
   long frames_ = 0;
+  float fixedDt_ = 0;
+  long maxFrames_ = -1;
   CanvasText text_;
   std::unique_ptr<sdlfe::Renderer> renderer_;
   WebSound sound_;

@@ -20,12 +20,14 @@
       glyphs.set(m[5], {x: +m[1], y: +m[2], w: +m[3], h: +m[4]});
       codepoints.add(m[5].codePointAt(0));
     }
+    times.emoji = performance.now();
     return {glyphs, codepoints, width: c.width, pixels: g.getImageData(0, 0, c.width, c.height).data};
   }).catch((e) => {
     console.warn("Emoji page not loaded (" + e + "); fruit faces are drawn instead");
     return null;
   });
   const fonts = Promise.all([document.fonts.load('16px "Orchard Sans"'), document.fonts.load('bold 16px "Orchard Sans"')])
+    .then(() => (times.fonts = performance.now()))
     .catch(() => console.warn("Page fonts not loaded; the browser's own are used"));
   let runtimeReady = null;
   const ready = new Promise((resolve) => (runtimeReady = resolve));
@@ -35,7 +37,10 @@
     noInitialRun: true,
     print: (s) => console.log(s),
     printErr: (s) => console.warn(s),
-    onRuntimeInitialized: () => runtimeReady(),
+    onRuntimeInitialized: () => {
+      times.wasm = performance.now();
+      runtimeReady();
+    },
     onFirstFrame: () => (times.firstFrame = performance.now()),
   };
   Promise.all([emoji, fonts, ready]).then(([page]) => {
@@ -48,7 +53,7 @@
     times,
     // The game's state as --dump-state writes it, with every rectangle in CSS pixels of the page.
     dumpState() {
-      if (!Module._orchard_dump_state) return null;
+      if (times.started === undefined) return null;
       const state = JSON.parse(Module.UTF8ToString(Module._orchard_dump_state()));
       const r = Module._orchard_pixel_ratio();
       for (const t of state.tappable || []) {
