@@ -68,6 +68,8 @@ EMSCRIPTEN_KEEPALIVE const char* orchard_dump_state() {
   return last.c_str();
 }
 EMSCRIPTEN_KEEPALIVE double orchard_pixel_ratio() { return g_page ? g_page->pixelRatio() : 1.0; }
+EMSCRIPTEN_KEEPALIVE double orchard_frames_run() { return g_page ? static_cast<double>(g_page->framesRun()) : 0; }
+EMSCRIPTEN_KEEPALIVE double orchard_frames_drawn() { return g_page ? static_cast<double>(g_page->framesDrawn()) : 0; }
 }
 
 int main() {

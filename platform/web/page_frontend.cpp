@@ -14,6 +14,8 @@ namespace webfe {
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kLongestStep = 0.1;  // a stall must not fast-forward the game
+// Ambient decorations move slowly; ten pictures a second show them well enough.
+constexpr float kAmbientSeconds = 0.1f;
 }  // namespace
 
 // The html5.h callbacks; returning true keeps the browser from also scrolling,
@@ -121,8 +123,7 @@ bool PageFrontend::Open(const std::string& canvas, std::string* error) {
   emscripten_set_touchcancel_callback(c, this, EM_TRUE, PageEvents::Touch);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, PageEvents::Key);
   emscripten_set_visibilitychange_callback(this, EM_TRUE, PageEvents::Visibility);
-  emscripten_set_webglcontextlost_callback(c, this, EM_TRUE,
-                                           [](int t, const void* r, void* u) { return PageEvents::ContextLost(t, r, u); });
+  emscripten_set_webglcontextlost_callback(c, this, EM_TRUE, PageEvents::ContextLost);
   UpdateSize();
   return true;
 }
@@ -135,6 +136,7 @@ void PageFrontend::UpdateSize() {
   const int h = std::max(1, static_cast<int>(std::lround(cssH * ratio_)));
   if (w != width_ || h != height_) {
     width_ = w, height_ = h;
+    redraw_ = true;
     emscripten_set_canvas_element_size(canvas_.c_str(), w, h);
   }
   rt_.device().screenWidth = width_;
@@ -190,9 +192,18 @@ void PageFrontend::Frame(double now) {
   UpdateSize();
   rt_.Step(static_cast<float>(dt));
   for (const rt::PlayedSound& s : rt_.TakeSounds()) sound_.Play(s);
-  renderer_->Draw(rt_, width_, height_);
   ++frames_;
-  if (frames_ == 1) EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+  // A canvas not drawn to keeps showing its last picture: frames that would
+  // look the same cost no drawing, which a phone's battery notices.
+  const rt::VisibleDigest seen = rt::DigestVisible(rt_);
+  const bool ambientDue = seen.ambient != shown_.ambient && rt_.time() - ambientShownAt_ >= kAmbientSeconds;
+  if (!redraw_ && seen.main == shown_.main && !ambientDue) return;
+  shown_ = seen;
+  ambientShownAt_ = rt_.time();
+  redraw_ = false;
+  renderer_->Draw(rt_, width_, height_);
+  ++drawn_;
+  if (drawn_ == 1) EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
 }
 
 }  // namespace webfe

@@ -5,6 +5,7 @@
 
 #include "platform/gl/renderer.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/visible.h"
 #include "platform/web/canvas_text.h"
 #include "platform/web/web_sound.h"
 
@@ -28,6 +29,7 @@ class PageFrontend {
   // Device pixels per CSS pixel, as last seen.
   double pixelRatio() const { return ratio_; }
   long framesRun() const { return frames_; }
+  long framesDrawn() const { return drawn_; }
 
  private:
   static int OnFrame(double now, void* self);
@@ -48,7 +50,10 @@ class PageFrontend {
   bool hidden_ = false, running_ = false;
   bool fingerActive_ = false, mouseDown_ = false;
   long finger_ = 0;
-  long frames_ = 0;
+  long frames_ = 0, drawn_ = 0;
+  bool redraw_ = true;
+  rt::VisibleDigest shown_;
+  float ambientShownAt_ = 0;
   float fixedDt_ = 0;
   long maxFrames_ = -1;
   CanvasText text_;

@@ -102,6 +102,12 @@ try {
   results.firstFrameMs = await page.evaluate(() => window.orchard.times.firstFrame);
   let s = await until(page, "the menu", (n) => n.scene === "Menu" && tappable(n, "ButtonEasy"));
   results.menuTappableMs = await page.evaluate(() => performance.now());
+  // A menu at rest draws only its slow decorations, ten times a second.
+  const rest0 = await page.evaluate(() => window.orchard.frames());
+  await gameTime(page, 1.0);
+  const rest1 = await page.evaluate(() => window.orchard.frames());
+  results.restingMenuFramesRunDrawn = [rest1.run - rest0.run, rest1.drawn - rest0.drawn];
+  assert.ok(rest1.drawn - rest0.drawn < rest1.run - rest0.run, "a resting menu skips frames: " + results.restingMenuFramesRunDrawn);
   const easy = tappable(s, "ButtonEasy");
   assert.ok(easy.rect[0] >= 0 && easy.rect[0] + easy.rect[2] <= 390 && easy.rect[1] + easy.rect[3] <= 844,
             "the Easy button lies on the page in CSS pixels: " + easy.rect);

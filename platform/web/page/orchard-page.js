@@ -51,6 +51,8 @@
 
   window.orchard = {
     times,
+    // Frames the game ran and the ones that showed something new, so were drawn.
+    frames: () => (times.started === undefined ? null : {run: Module._orchard_frames_run(), drawn: Module._orchard_frames_drawn()}),
     // The game's state as --dump-state writes it, with every rectangle in CSS pixels of the page.
     dumpState() {
       if (times.started === undefined) return null;
