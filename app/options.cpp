@@ -186,6 +186,15 @@ std::unique_ptr<CLI::App> Table(AppOptions* o) {
       },
       "what the bot presses after a game")
       ->type_name("again|next|home");
+  app->add_option_function<std::string>(
+      "--deal",
+      [o](const std::string& v) {
+        if (v != "classic" && v != "winnable") Bad("--deal", v, "expected classic or winnable");
+        o->deal = v;
+      },
+      "classic deals (the default, a seed repeats its deal) or winnable ones, for this run; without it the "
+      "menu's Winnable deals switch decides")
+      ->type_name("classic|winnable");
   app->add_flag("--no-ads", o->noAds, "no house promotions");
   app->add_option("--log", o->logFile, "also write the log to FILE")->type_name("FILE");
   return app;

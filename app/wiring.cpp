@@ -8,7 +8,9 @@
 
 #include "autoplay/bot.h"
 #include "autoplay/state_dump.h"
+#include "board/shared_state.h"
 #include "content/content.h"
+#include "start/menu_script.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -38,6 +40,10 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long seed, std::string* e
   } else {
     rt.SetStore(std::make_shared<rt::SqliteStore>(dir + "/orchard.db"));
   }
+
+  // The command line decides for this run; otherwise the menu's stored switch.
+  shared::G().MenuScript.WinnableDeals =
+      opt.deal.empty() ? rt.store().GetInt(start::kWinnableDealsKey, 0) == 1 : opt.deal == "winnable";
 
   content::Options copt;
   // The bot comes in through the menu unless the board has no menu button.

@@ -17,6 +17,7 @@ struct MenuScriptState {
   int SelDiff = 0;   // 0: Easy or Hard; 1: one of the sixteen random boards
   int SelLevel = 0;  // with SelDiff 0: 0 Easy, 1 Hard; with SelDiff 1: 0..15
   bool SelSoundFlag = true;
+  bool WinnableDeals = false;  // deal boards that can be cleared; stored as "WinnableDeals"
   std::array<int, 310> TabDefBuf{};  // kind of tile k+1 in dealing order
 };
 

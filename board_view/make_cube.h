@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/board_model.h"
 #include "platform/runtime/assets.h"
@@ -124,6 +125,13 @@ class MakeCube : public rt::Component, public board::BoardObjects {
   void UpdateShowHint(float dtime);
   void SetHintLine();
   void SetReshuffle(int rei);
+
+  // With winnable deals: the clearing order the hint follows, and whether the
+  // board has been said to be past clearing.
+  std::vector<board::Pair> hintPlan;
+  bool saidUnclearable = false;
+  // Points the hint's pair (enPairHit...) at the next pair of a clearing order.
+  void FollowClearingOrder();
 
   rt::ObjectRef childCubeHint0, childCubeHint1;
   int ShowHintStep = 0;

@@ -74,10 +74,13 @@ void MakeCube::Start1() {
     board.CopyLevelString(LayoutOverride, board.SelLevel);
   }
   board.MasterScale = 1.0f;
+  board.winnableDeal = g.MenuScript.WinnableDeals;
   board.InitData();
   CreateCube(0, 0);
   CreateMaskCube();
   board.RandomStartup(*this);
+  hintPlan = board.winnableOrder;
+  saidUnclearable = false;
   // Only published: a dead first deal ends nothing.
   g.PlayScript.enPairAmounmt = board.CountRemovablePairs();
 }

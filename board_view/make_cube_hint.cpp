@@ -1,4 +1,5 @@
 // The hint's bobbing arrows over the remembered pair, its path, and the reshuffle request.
+#include "board/solver.h"
 #include "board_view/make_cube.h"
 #include "platform/core/log.h"
 #include "platform/runtime/runtime.h"
@@ -8,6 +9,9 @@ namespace {
 constexpr float kHintTime = 10.5f;
 constexpr float kBobStep = 0.5f;
 constexpr float kBobSpeed = 0.2f;
+// Positions the hint may search for a clearing order in one tap (a few tenths of a second at most).
+constexpr long kHintSearch = 20000;
+constexpr float kNoticeTime = 4.0f;
 }  // namespace
 
 void MakeCube::DestroyHintArrows() {
@@ -29,12 +33,41 @@ void MakeCube::SetHint(int) {
   HideMaskCube1(0);
   SeledCount = 0;
   DestroyHintArrows();
+  if (g.MenuScript.WinnableDeals) FollowClearingOrder();
   PlaceHintArrow(0, board.enPairHitX1, board.enPairHitY1);
   AudioIndex = AudioGood;
   PlaceHintArrow(1, board.enPairHitX2, board.enPairHitY2);
   g.MakeCube.ShowHintTime = kHintTime;
   board.BusyTime = 0.35f;
   ShowHintStep = 1;
+}
+
+void MakeCube::FollowClearingOrder() {
+  const board::Board& b = board.Value();
+  // What is left of the order, if the player's pairs have not broken it.
+  std::vector<board::Pair> rest;
+  for (const board::Pair& p : hintPlan)
+    if (b.HasTile(p.a) && b.HasTile(p.b)) rest.push_back(p);
+  if (!board::ReplayClears(b, rest)) {
+    board::SolveLimits limits;
+    limits.maxPositions = kHintSearch;
+    const board::Solution s = board::Solve(b, limits);
+    rest = s.order;
+    if (s.verdict == board::Verdict::NotClearable && !saidUnclearable) {
+      saidUnclearable = true;
+      core::Log("Hint: no clearing order is left on this board");
+      if (rt::Object* notice = runtime().Find("MenuPanel/Canvas/TextNotice")) {
+        notice->SetActive(true);
+        runtime().Destroy(notice, kNoticeTime);
+      }
+    }
+  }
+  hintPlan = rest;
+  if (rest.empty()) return;  // the pair count's first pair stands
+  board.enPairHitX1 = rest[0].a.x;
+  board.enPairHitY1 = rest[0].a.y;
+  board.enPairHitX2 = rest[0].b.x;
+  board.enPairHitY2 = rest[0].b.y;
 }
 
 void MakeCube::UpdateShowHint(float dtime) {

@@ -261,6 +261,12 @@ void BuildMainGameHud(rt::Runtime& rt) {
   rt::Object* canvas = CanvasObject(rt, menu, 1);
   BuildTopBar(rt, canvas);
   BuildBottomBar(rt, canvas, play);
+  // Shown over the board, once, when a winnable-deals board can no longer be cleared.
+  rt::UIText* notice = Say(Text(rt, canvas, "TextNotice", {0.5f, 0.5f}, {0, -330}, {980, 90}, 50, kCream),
+                           {"No way to clear the board is left", "已无法清空棋盘"});
+  notice->bold = true;
+  notice->outline = kRim;
+  notice->gameObject()->SetActive(false);
   FrameCamera(rt);
   BuildPanels(rt, play);
 

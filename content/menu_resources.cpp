@@ -24,7 +24,8 @@ void RegisterTitlesAndHelp(rt::Runtime& rt) {
   } buttons[] = {{"Menu/button_easy", art::ButtonKind::PlayEasy, 640, 150},
                  {"Menu/button_hard", art::ButtonKind::PlayHard, 640, 150},
                  {"Menu/button_random", art::ButtonKind::PlayRandom, 640, 150},
-                 {"Menu/button_help", art::ButtonKind::Help, 500, 120}};
+                 {"Menu/button_help", art::ButtonKind::Help, 500, 120},
+                 {"Menu/button_winnable", art::ButtonKind::Hint, 640, 110}};
   for (const auto& b : buttons)
     rt.RegisterSprite(b.path, ArtSprite([b](rt::TextRasterizer* t) { return art::Button(b.kind, b.w, b.h, t); }));
 }

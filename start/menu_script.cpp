@@ -25,6 +25,11 @@ void UseChinesePicture(rt::Object* o, rt::Runtime& rt, const std::string& sprite
   if (auto* img = o->GetComponent<rt::UIImage>()) img->sprite = rt.LoadSprite(sprite);
 }
 
+void ShowWinnableLabel(rt::Runtime& rt, const std::string& label) {
+  rt::Object* o = FindOrSay(rt, "MenuGroup/Canvas/ButtonWinnable/Label");
+  if (auto* text = o ? o->GetComponent<rt::UIText>() : nullptr) text->SetText(label);
+}
+
 }  // namespace
 
 void MenuScript::Start() {
@@ -44,6 +49,22 @@ void MenuScript::Start() {
   if (HelpDialog) HelpDialog->SetActive(false);
 
   MainPage = 0;
+  ShowWinnableLabel(rt, WinnableLabel());
+}
+
+std::string MenuScript::WinnableLabel() const {
+  const bool on = shared::G().MenuScript.WinnableDeals;
+  if (Langauge == "Chinese") return on ? "必胜牌局：开" : "必胜牌局：关";
+  return on ? "Winnable deals: on" : "Winnable deals: off";
+}
+
+void MenuScript::OnButtonWinnable() {
+  if (MainPage != 0 || KeyBusyTime > 0) return;
+  bool& on = shared::G().MenuScript.WinnableDeals;
+  on = !on;
+  runtime().store().SetInt(kWinnableDealsKey, on ? 1 : 0);
+  core::Log(std::string("Winnable deals ") + (on ? "on" : "off"));
+  ShowWinnableLabel(runtime(), WinnableLabel());
 }
 
 void MenuScript::Update() {

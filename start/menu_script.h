@@ -6,6 +6,9 @@
 
 namespace start {
 
+// Store key of the menu's Winnable deals switch: 1 on, 0 or missing off.
+inline constexpr const char* kWinnableDealsKey = "WinnableDeals";
+
 class MenuScript : public rt::Component {
  public:
   std::string Langauge;   // copied from the start screen; "Chinese" picks the Chinese pictures
@@ -20,6 +23,10 @@ class MenuScript : public rt::Component {
   // 0 Easy, 1 Hard, anything else a random board.
   void OnButtonPlay(int idx);
   void OnButtonHelp();
+  // Flips the Winnable deals switch and remembers it.
+  void OnButtonWinnable();
+  // The switch's label for the current choice, in the menu's language.
+  std::string WinnableLabel() const;
 };
 
 }  // namespace start

@@ -207,5 +207,21 @@ TEST_F(Menu, EachVisitStartsUnlockedWithTheHelpHidden) {
   EXPECT_EQ(rt.pendingScene(), "MainGame");
 }
 
+TEST_F(Menu, WinnableDealsSwitchFlipsItsLabelAndIsRemembered) {
+  OpenMenuOnly();
+  auto* label = rt.Find("MenuGroup/Canvas/ButtonWinnable/Label")->GetComponent<rt::UIText>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_FALSE(shared::G().MenuScript.WinnableDeals);
+  EXPECT_EQ(label->text(), "Winnable deals: off");
+  Tap("MenuGroup/Canvas/ButtonWinnable");
+  EXPECT_TRUE(shared::G().MenuScript.WinnableDeals);
+  EXPECT_EQ(label->text(), "Winnable deals: on");
+  EXPECT_EQ(rt.store().GetInt(start::kWinnableDealsKey, -1), 1);
+  Tap("MenuGroup/Canvas/ButtonWinnable");
+  EXPECT_FALSE(shared::G().MenuScript.WinnableDeals);
+  EXPECT_EQ(rt.store().GetInt(start::kWinnableDealsKey, -1), 0);
+  EXPECT_EQ(label->text(), "Winnable deals: off");
+}
+
 }  // namespace
 }  // namespace starttest
