@@ -18,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (c.kind != board_tool::Command::Level) return 0;
   FUZZ_CHECK(c.selDiff == 0 ? c.selLevel == 0 || c.selLevel == 1 : c.selLevel >= 0 && c.selLevel < 16);
   const std::string text = board_tool::DealText(c);
-  FUZZ_CHECK(text.find("\npairs ") != std::string::npos && text.back() == '\n');
+  // The picture, then the pair count or, for a winnable deal, its order.
+  FUZZ_CHECK(!text.empty() && text.back() == '\n');
+  FUZZ_CHECK(text.find(c.winnable ? "\npair " : "\npairs ") != std::string::npos);
   return 0;
 }

@@ -1,8 +1,9 @@
 // Fuzz target: a layout string loaded, dealt and counted as the board start does,
 // then line shifts at cells of the input's choosing.
 //
-// Input: the layout; after a NUL, four bytes of the deal's seed, then three bytes
-// per shift (which shift, x, y; x and y signed so cells off the grid come up).
+// Input: the layout; after a NUL, four bytes of the deal's seed, a byte whose low
+// bit asks for a winnable deal, then three bytes per shift (which shift, x, y; x
+// and y signed so cells off the grid come up).
 #include <memory>
 
 #include "board/board_model.h"
@@ -47,13 +48,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   m->CleanMem();
   m->ResetTileGrid();
   m->CopyLevelString(layout);
+  m->winnableDeal = tail.size() > 4 && (tail[4] & 1);
   m->InitData();
   m->CreateCubeGrid();
   m->RandomStartup();
   CheckGrids(*m);
   FUZZ_CHECK(m->CountRemovablePairs() >= 0);
+  if (!m->winnableOrder.empty()) {
+    // The order a winnable deal promises takes every tile off, pair by pair. (Not
+    // tileCount: a layout's cells on the ring, as an unclosed last row puts them,
+    // are counted though no tile is made there.)
+    board::Board b = m->Value();
+    for (const board::Pair& p : m->winnableOrder) {
+      FUZZ_CHECK(b.CanRemove(p.a, p.b));
+      b.RemovePair(p.a, p.b);
+    }
+    for (const auto& column : b.tiles)
+      for (int code : column) FUZZ_CHECK(!board::Board::IsTile(code));
+  }
 
-  for (size_t i = 4; i + 3 <= tail.size(); i += 3) {
+  for (size_t i = 5; i + 3 <= tail.size(); i += 3) {
     const int x = static_cast<int8_t>(tail[i + 1]);
     const int y = static_cast<int8_t>(tail[i + 2]);
     switch (static_cast<uint8_t>(tail[i]) % 5) {
