@@ -25,7 +25,7 @@ void RegisterTitlesAndHelp(rt::Runtime& rt) {
                  {"Menu/button_hard", art::ButtonKind::PlayHard, 640, 150},
                  {"Menu/button_random", art::ButtonKind::PlayRandom, 640, 150},
                  {"Menu/button_help", art::ButtonKind::Help, 500, 120},
-                 {"Menu/button_winnable", art::ButtonKind::Hint, 640, 110}};
+                 {"Menu/button_winnable", art::ButtonKind::Hint, 600, 96}};
   for (const auto& b : buttons)
     rt.RegisterSprite(b.path, ArtSprite([b](rt::TextRasterizer* t) { return art::Button(b.kind, b.w, b.h, t); }));
 }

@@ -175,8 +175,10 @@ void BuildMenuScene(rt::Runtime& rt) {
   MenuButton(rt, canvas, "ButtonHelp", "Menu/button_help", zh ? "玩法" : "How to play", font, {0.5f, 0.7f},
              {500, 120}, OnMenu(group, [](start::MenuScript& m) { m.OnButtonHelp(); }));
   // The label is the menu's to write: it shows the switch's state.
-  MenuButton(rt, canvas, "ButtonWinnable", "Menu/button_winnable", "", font, {0.5f, 0.8f}, {640, 110},
+  MenuButton(rt, canvas, "ButtonWinnable", "Menu/button_winnable", "", font, {0.5f, 0.775f}, {600, 96},
              OnMenu(group, [](start::MenuScript& m) { m.OnButtonWinnable(); }));
+  // The longest label, "Winnable deals: off", must keep to one line.
+  rt.Find("MenuGroup/Canvas/ButtonWinnable/Label")->GetComponent<rt::UIText>()->fontSize = 34;
 
   // Last child: drawn over the buttons, and its do-nothing button keeps the tap
   // that closes it from also pressing a button underneath.
