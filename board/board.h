@@ -41,6 +41,14 @@ struct PairCount {
 
 enum class Outcome { InPlay, Cleared, NoPairLeft };
 
+// Where tiles fall after a pair is taken; None keeps every tile where it is.
+enum class Gravity { None, Down, Up, Left, Right };
+
+// One tile moved by a fall.
+struct Move {
+  Cell from, to;
+};
+
 struct Board {
   // -1 free, 1..1000 tile index, above 1000 an obstacle (1100 + 100x + y); 0 on
   // cells no level has reset.
@@ -51,6 +59,7 @@ struct Board {
   int maxY = 0;   // rows + 1: the top ring row
   int tileCount = 0;  // tiles still on the board
   int pairCount = 0;  // from the last CountRemovablePairs
+  Gravity gravity = Gravity::None;
 
   static bool IsTile(int code) { return code >= 1 && code <= 1000; }
   static bool IsInGrid(int x, int y) { return x >= 0 && x < kGridSize && y >= 0 && y < kGridSize; }
@@ -68,8 +77,11 @@ struct Board {
   bool SameKind(Cell a, Cell b) const { return HasTile(a) && HasTile(b) && KindAt(a) == KindAt(b); }
   // Two different tiles of one kind that FindPath joins.
   bool CanRemove(Cell a, Cell b) const;
-  // Frees both cells and counts the tiles down; the caller has checked CanRemove.
-  void RemovePair(Cell a, Cell b);
+  // Frees both cells, counts the tiles down and lets the tiles fall; the caller
+  // has checked CanRemove. The tiles that fell, in no particular order.
+  std::vector<Move> RemovePair(Cell a, Cell b);
+  // Closes up the line segment through `c` towards the gravity side (see gravity.cpp).
+  void Fall(Cell c, std::vector<Move>& moved);
   // The game's greedy pair count (see pair_count.cpp); stores it in pairCount.
   PairCount CountRemovablePairs();
   // Every removable pair, a earlier in scan order than b.

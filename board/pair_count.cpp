@@ -16,10 +16,16 @@ bool Board::CanRemove(Cell a, Cell b) const {
   return a != b && SameKind(a, b) && FindPath(a, b);
 }
 
-void Board::RemovePair(Cell a, Cell b) {
+std::vector<Move> Board::RemovePair(Cell a, Cell b) {
   Free(a);
   Free(b);
   tileCount -= 2;
+  std::vector<Move> moved;
+  if (gravity == Gravity::None) return moved;
+  Fall(a, moved);
+  // b's line may be a's, already closed up; closing it again changes nothing.
+  Fall(b, moved);
+  return moved;
 }
 
 PairCount Board::CountRemovablePairs() {

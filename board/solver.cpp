@@ -16,6 +16,7 @@
 //   independent hashes, so memory stays bounded; a full table overwrites, which
 //   only costs time.
 // Branching is over the joinable pairs of kinds that cannot go whole yet.
+// Boards with falling tiles have a plain search of their own, at the end.
 #include "board/solver.h"
 
 #include <algorithm>
@@ -243,10 +244,69 @@ class Search {
   std::vector<Saved> saved_;
 };
 
+// With falling tiles a removal moves tiles and can block paths, so none of the
+// facts above hold: this search tries every joinable pair on a copy of the
+// board, remembering failed positions (tiles and their kinds) in the same table.
+class FallingSearch {
+ public:
+  FallingSearch(const SolveLimits& limits) : limits_(limits), fails_(limits.tableEntries) {
+    std::mt19937_64 z(0x66616c6cULL);
+    for (auto& col : zobrist_)
+      for (auto& v : col) v = z();
+  }
+
+  Solution Run(const Board& b) {
+    Solution s;
+    const int result = Visit(b);
+    s.positions = positions_;
+    s.verdict = result > 0 ? Verdict::Clearable : result == 0 ? Verdict::NotClearable : Verdict::GaveUp;
+    if (result > 0) s.order = line_;
+    return s;
+  }
+
+ private:
+  Key KeyOf(const Board& b) const {
+    Key k;
+    b.ForEachTile([&](Cell c) {
+      const uint64_t h = zobrist_[c.x][c.y] ^ (static_cast<uint64_t>(b.KindAt(c) + 1) * 0x9E3779B97F4A7C15ULL);
+      k.a ^= h * 0xBF58476D1CE4E5B9ULL + 1;
+      k.b ^= (h ^ (h >> 29)) * 0x94D049BB133111EBULL + 3;
+    });
+    return k;
+  }
+
+  int Visit(const Board& b) {
+    if (++positions_ > limits_.maxPositions) return -1;
+    bool empty = true;
+    b.ForEachTile([&](Cell) { empty = false; });
+    if (empty) return 1;
+    const Key key = KeyOf(b);
+    if (fails_.Has(key)) return 0;
+    for (const Pair& p : b.RemovablePairs()) {
+      // One board per level of the search: off the stack, which is not that deep.
+      auto next = std::make_unique<Board>(b);
+      next->RemovePair(p.a, p.b);
+      line_.push_back(p);
+      const int result = Visit(*next);
+      if (result != 0) return result;
+      line_.pop_back();
+    }
+    fails_.Put(key);
+    return 0;
+  }
+
+  SolveLimits limits_;
+  FailTable fails_;
+  uint64_t zobrist_[kGridSize][kGridSize];
+  long positions_ = 0;
+  std::vector<Pair> line_;
+};
+
 }  // namespace
 
 Solution Solve(const Board& board, const SolveLimits& limits) {
   // The search keeps two boards and two hash tables of the grid's size: too big for the stack.
+  if (board.gravity != Gravity::None) return std::make_unique<FallingSearch>(limits)->Run(board);
   auto search = std::make_unique<Search>(board, limits);
   return search->Run();
 }

@@ -11,7 +11,8 @@
 // full board) at the start, where it has the most choice, rather than the end.
 // A cell's partner is a non-neighbour three times in four when it has one, so
 // the deal does not read as tiles set side by side. Every draw comes from the
-// caller's source, so a seed repeats the deal.
+// caller's source, so a seed repeats the deal. With gravity the order is chosen
+// on a board that falls as the player's will.
 #include "board/winnable_deal.h"
 
 #include <algorithm>
@@ -32,11 +33,18 @@ struct Tile {
 
 bool Neighbours(Cell a, Cell b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1; }
 
-// The clearing order over `cells` of `work` (their tiles in place); empty when
-// it gets stuck with cells left.
-std::vector<Pair> ChooseOrder(Board& work, std::vector<Cell> cells, core::Random& rng) {
+// The clearing order over the tiles of `work`, each pair as its cells at its
+// turn and as the cells its tiles start on (they differ when tiles fall); empty
+// when it gets stuck with tiles left.
+std::vector<Pair> ChooseOrder(Board& work, std::vector<Pair>& starts, core::Random& rng) {
+  std::map<int, Cell> startOf;
+  work.ForEachTile([&](Cell c) { startOf[work.tiles[c.x][c.y]] = c; });
   std::vector<Pair> order;
-  while (!cells.empty()) {
+  starts.clear();
+  for (;;) {
+    std::vector<Cell> cells;
+    work.ForEachTile([&](Cell c) { cells.push_back(c); });
+    if (cells.empty()) break;
     Shuffle(cells, rng);
     bool found = false;
     for (size_t i = 0; i < cells.size() && !found; ++i) {
@@ -48,10 +56,8 @@ std::vector<Pair> ChooseOrder(Board& work, std::vector<Cell> cells, core::Random
       const std::vector<size_t>& from = pickFar ? far : near;
       const size_t j = from[rng.Range(0, static_cast<int>(from.size()))];
       order.push_back({cells[i], cells[j]});
-      work.Free(cells[i]);
-      work.Free(cells[j]);
-      cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(std::max(i, j)));
-      cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(std::min(i, j)));
+      starts.push_back({startOf[work.tiles[cells[i].x][cells[i].y]], startOf[work.tiles[cells[j].x][cells[j].y]]});
+      work.RemovePair(cells[i], cells[j]);
       found = true;
     }
     if (!found) return {};
@@ -62,10 +68,8 @@ std::vector<Pair> ChooseOrder(Board& work, std::vector<Cell> cells, core::Random
 }  // namespace
 
 std::vector<Pair> MakeWinnable(Board& board, core::Random& rng) {
-  std::vector<Cell> cells;
   std::map<int, std::vector<Tile>> byKind;
   board.ForEachTile([&](Cell c) {
-    cells.push_back(c);
     byKind[board.KindAt(c)].push_back({board.tiles[c.x][c.y], board.KindAt(c)});
   });
   std::vector<std::pair<Tile, Tile>> pairs;
@@ -78,12 +82,15 @@ std::vector<Pair> MakeWinnable(Board& board, core::Random& rng) {
   // A few tries; a board where every one gets stuck keeps its classic deal.
   for (int attempt = 0; attempt < 8; ++attempt) {
     Board work = board;
-    const std::vector<Pair> order = ChooseOrder(work, cells, rng);
+    std::vector<Pair> starts;
+    const std::vector<Pair> order = ChooseOrder(work, starts, rng);
     if (order.empty()) continue;
     Shuffle(pairs, rng);
+    // Falls depend on which cells hold tiles, not on kinds, so the tiles put on
+    // a pair's starting cells travel to the cells of its turn.
     for (size_t k = 0; k < order.size(); ++k) {
-      board.Place(order[k].a, pairs[k].first.index, pairs[k].first.kind);
-      board.Place(order[k].b, pairs[k].second.index, pairs[k].second.kind);
+      board.Place(starts[k].a, pairs[k].first.index, pairs[k].first.kind);
+      board.Place(starts[k].b, pairs[k].second.index, pairs[k].second.kind);
     }
     return order;
   }

@@ -84,6 +84,33 @@ TEST(Solver, AgreesWithExhaustiveSearchOnSmallBoards) {
   EXPECT_GT(notClearable, 50);
 }
 
+TEST(Solver, AgreesWithExhaustiveSearchWhenTilesFall) {
+  core::Random rng(77);
+  const board::Gravity all[] = {board::Gravity::Down, board::Gravity::Up, board::Gravity::Left,
+                                board::Gravity::Right};
+  int clearable = 0, notClearable = 0;
+  for (int n = 0; n < 300; ++n) {
+    const std::string picture = RandomPicture(rng);
+    SCOPED_TRACE(picture);
+    board::Board b;
+    ASSERT_TRUE(board::LoadBoardPicture(b, picture));
+    b.gravity = all[n % 4];
+    const board::Solution s = board::Solve(b);
+    board::Board copy = b;
+    std::set<std::string> failed;
+    ASSERT_NE(s.verdict, board::Verdict::GaveUp);
+    EXPECT_EQ(s.verdict == board::Verdict::Clearable, Exhaustive(copy, failed));
+    if (s.verdict == board::Verdict::Clearable) {
+      ++clearable;
+      EXPECT_TRUE(board::ReplayClears(b, s.order));
+    } else {
+      ++notClearable;
+    }
+  }
+  EXPECT_GT(clearable, 30);
+  EXPECT_GT(notClearable, 30);
+}
+
 TEST(Solver, ReplayRefusesOrdersTheRuleDoesNot) {
   board::Board b;
   ASSERT_TRUE(board::LoadBoardPicture(b, "abba\n"));
