@@ -21,6 +21,7 @@ struct FaceFruit {
   const char* utf8;
   char32_t codepoint;
   const char* name;
+  bool mirrored = false;  // drawn facing the other way, so it does not lie like a look-alike
 };
 FaceFruit FaceFruitOf(int picture);
 

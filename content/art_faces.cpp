@@ -10,30 +10,31 @@
 namespace art {
 namespace {
 
-// Chosen so shapes differ, not only colours (red-green colour blindness): of
-// each look-alike pair one is kept, and the mushroom is left to the obstacle.
-// All are from Unicode 15.0 or earlier. 34..39 are never dealt.
+// Chosen by the art tool's closest-pair figures, in grey and as a deuteranope sees them: of each
+// look-alike pair one is kept (melon and garlic went, too near the pear and onion), the carrot and the
+// tangerine face the other way from the chilli and the apple, and the mushroom is left to the obstacle.
+// Garden fruit and vegetables only, all from Unicode 15.0 or earlier. 34..39 are never dealt.
 const FaceFruit kFruits[kFacePictures] = {
     {"\U0001F34E", 0x1F34E, "red apple"},   {"\U0001F350", 0x1F350, "pear"},
-    {"\U0001F34A", 0x1F34A, "tangerine"},   {"\U0001F34B", 0x1F34B, "lemon"},
+    {"\U0001F34A", 0x1F34A, "tangerine", true},   {"\U0001F34B", 0x1F34B, "lemon"},
     {"\U0001F34C", 0x1F34C, "banana"},      {"\U0001F349", 0x1F349, "watermelon"},
     {"\U0001F347", 0x1F347, "grapes"},      {"\U0001F353", 0x1F353, "strawberry"},
     {"\U0001FAD0", 0x1FAD0, "blueberries"}, {"\U0001F352", 0x1F352, "cherries"},
-    {"\U0001F348", 0x1F348, "melon"},       {"\U0001F34D", 0x1F34D, "pineapple"},
+    {"\U0001F33F", 0x1F33F, "herb"},       {"\U0001F34D", 0x1F34D, "pineapple"},
     {"\U0001F96D", 0x1F96D, "mango"},       {"\U0001F965", 0x1F965, "coconut"},
     {"\U0001F95D", 0x1F95D, "kiwi"},        {"\U0001FAD2", 0x1FAD2, "olive"},
     {"\U0001F951", 0x1F951, "avocado"},     {"\U0001F346", 0x1F346, "eggplant"},
-    {"\U0001F955", 0x1F955, "carrot"},      {"\U0001F33D", 0x1F33D, "corn"},
+    {"\U0001F955", 0x1F955, "carrot", true},      {"\U0001F33D", 0x1F33D, "corn"},
     {"\U0001F336", 0x1F336, "hot pepper"},  {"\U0001FAD1", 0x1FAD1, "bell pepper"},
     {"\U0001F952", 0x1F952, "cucumber"},    {"\U0001F96C", 0x1F96C, "leafy green"},
-    {"\U0001F966", 0x1F966, "broccoli"},    {"\U0001F9C4", 0x1F9C4, "garlic"},
+    {"\U0001F966", 0x1F966, "broccoli"},    {"\U0001F351", 0x1F351, "peach"},
     {"\U0001F9C5", 0x1F9C5, "onion"},       {"\U0001F95C", 0x1F95C, "peanuts"},
     {"\U0001F330", 0x1F330, "chestnut"},    {"\U0001FADA", 0x1FADA, "ginger"},
     {"\U0001FADB", 0x1FADB, "pea pod"},     {"\U0001F360", 0x1F360, "sweet potato"},
+    {"\U0001FAD8", 0x1FAD8, "beans"},       {"\U0001F954", 0x1F954, "potato"},
+    {"\U0001F345", 0x1F345, "tomato"},      {"\U0001F34F", 0x1F34F, "green apple"},
+    {"\U0001F348", 0x1F348, "melon"},       {"\U0001F9C4", 0x1F9C4, "garlic"},
     {"\U0001F383", 0x1F383, "pumpkin"},     {"\U0001F33B", 0x1F33B, "sunflower"},
-    {"\U0001F345", 0x1F345, "tomato"},      {"\U0001F351", 0x1F351, "peach"},
-    {"\U0001F34F", 0x1F34F, "green apple"}, {"\U0001F954", 0x1F954, "potato"},
-    {"\U0001FAD8", 0x1FAD8, "beans"},       {"\U0001F33F", 0x1F33F, "herb"},
 };
 
 // Fallback colours, picked for different greyness as well as hue.
@@ -126,6 +127,14 @@ void PeelPores(Canvas& c, const rt::Image& fruit) {
       area, Solid(WithAlpha(Rgb(0xFFF1C8), 0.8f)));
 }
 
+void Mirror(rt::Image& img) {
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width / 2; ++x)
+      for (int ch = 0; ch < 4; ++ch)
+        std::swap(img.rgba[(static_cast<size_t>(y) * img.width + x) * 4 + ch],
+                  img.rgba[(static_cast<size_t>(y) * img.width + img.width - 1 - x) * 4 + ch]);
+}
+
 }  // namespace
 
 FaceFruit FaceFruitOf(int picture) { return kFruits[Wrap(picture)]; }
@@ -175,8 +184,9 @@ rt::Image FallbackFace(int picture) {
 rt::Image FruitFace(int picture, rt::TextRasterizer* text) {
   const FaceFruit f = FaceFruitOf(picture);
   if (!text || !text->HasGlyph(rt::FontKind::Emoji, f.codepoint)) return FallbackFace(picture);
-  const rt::Image glyph = text->Render(f.utf8, rt::FontKind::Emoji, 128, {1, 1, 1, 1});
+  rt::Image glyph = text->Render(f.utf8, rt::FontKind::Emoji, 128, {1, 1, 1, 1});
   if (glyph.empty()) return FallbackFace(picture);
+  if (f.mirrored) Mirror(glyph);
   Canvas c = FaceBase();
   // Fit the glyph into the face, keeping its own proportions (136 x 128 in the colour font).
   const float room = 114;  // the glyph has its own margin; this fills the face at tile size
@@ -184,6 +194,12 @@ rt::Image FruitFace(int picture, rt::TextRasterizer* text) {
   const Vec2 size{glyph.width * k, glyph.height * k};
   const Box dst = BoxAt({64, 63}, size);
   c.BlitShadow(glyph, dst.Moved({1.5f, 3.5f}), WithAlpha(pal::kSoilDark, 0.35f), 3);
+  // A dark sticker outline: pale fruit (pear, banana, garlic, melon) would otherwise melt into the cream
+  // face in grey, and the outline gives every kind its silhouette.
+  std::vector<Vec2> ring;
+  const float w = 3.5f;
+  for (int k = 0; k < 16; ++k) ring.push_back(Vec2{std::cos(k * 0.3926991f), std::sin(k * 0.3926991f)} * w);
+  c.BlitTinted(glyph, dst, WithAlpha(Rgb(0x3A2414), 0.95f), ring);
   c.Blit(glyph, dst);
   if (f.codepoint == 0x1F34A) {
     Canvas alone(kFaceSize, kFaceSize);

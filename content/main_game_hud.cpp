@@ -150,7 +150,7 @@ void BuildTopBar(rt::Runtime& rt, rt::Object* canvas) {
     const char* name;
   } cells[] = {{{"LEVEL", "关卡"}, "TextLevel"},
                {{"TILES", "方块"}, "TextTiles"},
-               {{"PAIRS", "可消"}, "TextPair"},
+               {{"MOVES", "可消"}, "TextPair"},  // pairs that can be removed now
                {{"BEST", "最佳"}, "TextBest"},
                {{"TIME", "用时"}, "TextTime"}};
   for (int i = 0; i < 5; ++i) {

@@ -16,6 +16,8 @@ namespace flow {
 float FieldOfViewFor(float rateWH, bool easyBoard);
 // The level's name in the HUD: "Easy", "Hard" or "R-1".."R-16".
 std::string LevelName(int selDiff, int selLevel);
+// The name the level cell shows: LevelName, or its Chinese ("简单", "困难", "随机12") on Chinese screens.
+std::string ShownLevelName(int selDiff, int selLevel, bool chinese);
 // Store keys of one board's record.
 std::string RecordTimeKey(int selDiff, int selLevel);
 std::string RecordCountKey(int selDiff, int selLevel);

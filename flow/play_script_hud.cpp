@@ -79,11 +79,11 @@ void PlayScript::ChangeSoundStatus() {
 
 void PlayScript::UpdateValue() {
   const auto& play = shared::G().PlayScript;
-  TextLevel.Set(SelLevelName);
+  TextLevel.Set(ShownLevelName(SelDiff, SelLevel, shared::G().StartScript.Langauge == "Chinese"));
   TextTiles.Set(StartRunFlag ? std::to_string(play.CardAmount) : "");
   TextPair.Set(StartRunFlag ? std::to_string(play.enPairAmounmt) : "");
   TextTime.Set(FinalTimeFormatted);
-  TextBest.Set(RecordTime >= 5.0f ? RecordTimeFormatted : "");
+  TextBest.Set(RecordTime >= 5.0f ? RecordTimeFormatted : "--:--");
 }
 
 void PlayScript::ShowFinalPanel() {

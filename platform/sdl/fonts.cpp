@@ -150,7 +150,10 @@ Fonts::Fonts(const FontFamilies& fam) {
       f.own = true;
       f.bitmap = !m.scalable || FixedSize(f.path, f.index);
       Match b;
-      if (FindFont(*names[k], true, &b) && SameFamily(b, *names[k])) f.boldPath = b.file, f.boldIndex = b.index;
+      // A family with no bold face (WenQuanYi Micro Hei) answers the bold query with its regular
+      // face: that one is drawn with a synthetic bold instead, or Chinese labels come out thin.
+      if (FindFont(*names[k], true, &b) && SameFamily(b, *names[k]) && (b.file != m.file || b.index != m.index))
+        f.boldPath = b.file, f.boldIndex = b.index;
       continue;
     }
     // Fall back to the Latin font, or to whatever fontconfig offers.

@@ -24,8 +24,9 @@ TEST(FaceFruits, TextAndCodepointAgreeForEveryPicture) {
 }
 
 TEST(FaceFruits, ShownFruitsAreDistinctAndAvoidLookAlikesAndTheObstacle) {
-  // Of each look-alike pair one is shown; the mushroom stands for the obstacle only.
-  const std::set<char32_t> banned = {0x1F344, 0x1F34F, 0x1F345, 0x1F351, 0x1F954, 0x1FAD8};
+  // Of each look-alike pair one is shown; the mushroom stands for the obstacle only; the
+  // jack-o'-lantern and the sunflower do not grow in a kitchen garden.
+  const std::set<char32_t> banned = {0x1F344, 0x1F34F, 0x1F345, 0x1F348, 0x1F9C4, 0x1F383, 0x1F33B};
   std::set<char32_t> seen;
   for (int i = 0; i < kShownFaces; ++i) {
     const char32_t cp = FaceFruitOf(i).codepoint;
@@ -33,7 +34,7 @@ TEST(FaceFruits, ShownFruitsAreDistinctAndAvoidLookAlikesAndTheObstacle) {
     EXPECT_TRUE(seen.insert(cp).second) << i << " " << FaceFruitOf(i).name;
   }
   // The pairs' other halves are the ones kept.
-  for (char32_t kept : {0x1F350, 0x1F34E, 0x1F34A, 0x1F330, 0x1F95C}) EXPECT_TRUE(seen.count(kept)) << static_cast<uint32_t>(kept);
+  for (char32_t kept : {0x1F350, 0x1F34E, 0x1F34A, 0x1F330, 0x1F95C, 0x1F9C5}) EXPECT_TRUE(seen.count(kept)) << static_cast<uint32_t>(kept);
 }
 
 TEST(FruitFace, EveryPictureIsAFullFaceWithOrWithoutFonts) {
@@ -95,6 +96,32 @@ TEST(GreyDistance, IsZeroForTheSamePictureAndGrowsWithDifference) {
     black.rgba[i + 3] = white.rgba[i + 3] = 255;
   }
   EXPECT_NEAR(GreyDistance(black, white), 1.0f, 1e-3f);
+}
+
+rt::Image Flat(uint8_t r, uint8_t g, uint8_t b) {
+  rt::Image img;
+  img.width = img.height = 32;  // the measures compare 32 x 32 thumbnails
+  for (int i = 0; i < 32 * 32; ++i) img.rgba.insert(img.rgba.end(), {r, g, b, 255});
+  return img;
+}
+
+TEST(Deuteranope, RedAndGreenDrawTogetherWhileGreysAndBluesStay) {
+  const rt::Image red = Flat(200, 60, 40), green = Flat(90, 150, 40);
+  EXPECT_LT(DeuteranDistance(red, green), 0.5f * ColourDistance(red, green));
+  const rt::Image grey = Flat(128, 128, 128);
+  EXPECT_LT(ColourDistance(Deuteranope(grey), grey), 0.01f);
+  EXPECT_GT(DeuteranDistance(Flat(40, 60, 200), Flat(200, 180, 40)), 0.3f) << "blue and yellow stay apart";
+  EXPECT_NEAR(ColourDistance(Flat(0, 0, 0), Flat(255, 255, 255)), 1.0f, 1e-3f);
+}
+
+TEST(ClosestPairs, FindsTheNearestTwoFirst) {
+  const std::vector<rt::Image> pictures = {Flat(0, 0, 0), Flat(250, 250, 250), Flat(20, 20, 20), Flat(120, 0, 0)};
+  const std::vector<PicturePair> pairs = ClosestPairs(pictures, ColourDistance, 2);
+  ASSERT_EQ(pairs.size(), 2u);
+  EXPECT_EQ(pairs[0].a, 0);
+  EXPECT_EQ(pairs[0].b, 2);
+  EXPECT_LE(pairs[0].distance, pairs[1].distance);
+  EXPECT_EQ(ClosestPairs(pictures, ColourDistance, 99).size(), 6u);
 }
 
 }  // namespace

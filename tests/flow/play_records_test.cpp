@@ -17,11 +17,11 @@ TEST_F(PlayRecords, StoredBestReadsWithClampsAndShowsFromFiveSeconds) {
     const char* bestLine;
     float readAs;
   } cases[] = {
-      {false, 0, "", 0},          {true, 4.0f, "", 4.0f},           {true, 4.999f, "", 4.999f},
+      {false, 0, "--:--", 0},     {true, 4.0f, "--:--", 4.0f},      {true, 4.999f, "--:--", 4.999f},
       {true, 5.0f, "00:05", 5.0f}, {true, 125.4f, "02:05", 125.4f}, {true, 3725.0f, "62:05", 3725.0f},
       // Whole days stay in the minutes.
       {true, 90061.0f, "1501:01", 90061.0f},
-      {true, -3.0f, "", 0},       {true, nan, "", 0},               {true, inf, "", 0},
+      {true, -3.0f, "--:--", 0},  {true, nan, "--:--", 0},          {true, inf, "--:--", 0},
   };
   for (const auto& c : cases) {
     store = std::make_shared<rt::MemoryStore>();

@@ -24,15 +24,17 @@ TEST(PlayRules, FieldOfViewTakesTheNextRowAtEachBoundary) {
 TEST(PlayRules, LevelNamesAndRecordKeys) {
   const struct {
     int d, l;
-    const char *name, *timeKey, *countKey;
+    const char *name, *chinese, *timeKey, *countKey;
   } cases[] = {
-      {0, 0, "Easy", "RecordTime0_0", "RecordCount0_0"},
-      {0, 1, "Hard", "RecordTime0_1", "RecordCount0_1"},
-      {1, 0, "R-1", "RecordTime1_0", "RecordCount1_0"},
-      {1, 15, "R-16", "RecordTime1_15", "RecordCount1_15"},
+      {0, 0, "Easy", "简单", "RecordTime0_0", "RecordCount0_0"},
+      {0, 1, "Hard", "困难", "RecordTime0_1", "RecordCount0_1"},
+      {1, 0, "R-1", "随机1", "RecordTime1_0", "RecordCount1_0"},
+      {1, 15, "R-16", "随机16", "RecordTime1_15", "RecordCount1_15"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(flow::LevelName(c.d, c.l), c.name);
+    EXPECT_EQ(flow::ShownLevelName(c.d, c.l, false), c.name);
+    EXPECT_EQ(flow::ShownLevelName(c.d, c.l, true), c.chinese);
     EXPECT_EQ(flow::RecordTimeKey(c.d, c.l), c.timeKey);
     EXPECT_EQ(flow::RecordCountKey(c.d, c.l), c.countKey);
   }

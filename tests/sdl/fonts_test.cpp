@@ -92,6 +92,18 @@ TEST(Fonts, OutlineSurroundsTheFill) {
   EXPECT_GT(Measure(b).opaque, Measure(a).opaque);
 }
 
+TEST(Fonts, BoldChineseIsHeavierThanPlain) {
+  // The CJK family has no bold face of its own; bold must still thicken the strokes.
+  sdlfe::Fonts f;
+  if (!f.HasGlyph(FontKind::CJK, 0x4E3B)) GTEST_SKIP() << "no CJK font";
+  sdlfe::TextStyle plain;
+  plain.font = FontKind::CJK;
+  plain.pixelHeight = 48;
+  sdlfe::TextStyle bold = plain;
+  bold.bold = true;
+  EXPECT_GT(Measure(f.RenderStyled("主页", bold)).opaque, Measure(f.RenderStyled("主页", plain)).opaque * 1.1);
+}
+
 TEST(ScaleImage, TransparentNeighboursDoNotDarkenEdges) {
   rt::Image src{2, 2, {255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
   const rt::Image out = sdlfe::ScaleImage(src, 1, 1);

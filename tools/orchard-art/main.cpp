@@ -158,15 +158,22 @@ int main(int argc, char** argv) {
   }
   WritePng((out / "faces_sheet.png").string(), art::ContactSheet(faces, 8, 128));
   WritePng((out / "faces_sheet_grey.png").string(), art::ContactSheet(greys, 8, 128));
-  float closest = 1;
-  int ca = 0, cb = 0;
-  for (int a = 0; a < art::kShownFaces; ++a)
-    for (int b = a + 1; b < art::kShownFaces; ++b) {
-      const float d = art::GreyDistance(faces[a], faces[b]);
-      if (d < closest) closest = d, ca = a, cb = b;
+  std::vector<rt::Image> deuteran;
+  for (const rt::Image& f : faces) deuteran.push_back(art::Deuteranope(f));
+  WritePng((out / "faces_sheet_deuteranope.png").string(), art::ContactSheet(deuteran, 8, 128));
+  const struct {
+    const char* seen;
+    const std::vector<rt::Image>& pictures;
+    float (*distance)(const rt::Image&, const rt::Image&);
+  } measures[] = {{"in greyscale", faces, art::GreyDistance}, {"by a deuteranope", deuteran, art::ColourDistance}};
+  for (const auto& m : measures) {
+    const std::vector<art::PicturePair> pairs = art::ClosestPairs(m.pictures, m.distance, 5);
+    for (size_t k = 0; k < pairs.size(); ++k) {
+      const art::PicturePair& c = pairs[k];
+      std::printf("%s faces %s: %d (%s) and %d (%s), distance %.3f\n", k ? "  next" : "closest", m.seen, c.a,
+                  art::FaceFruitOf(c.a).name, c.b, art::FaceFruitOf(c.b).name, c.distance);
     }
-  std::printf("closest faces in greyscale: %d (%s) and %d (%s), distance %.3f\n", ca, art::FaceFruitOf(ca).name, cb,
-              art::FaceFruitOf(cb).name, closest);
+  }
   for (int i = 0; i < sound::kClipCount; ++i) {
     const auto id = static_cast<sound::ClipId>(i);
     const std::vector<float> clip = sound::MakeClip(id);
