@@ -88,7 +88,7 @@ rt::Image NewRecordText(bool chinese, rt::TextRasterizer* text); // 512 x 128
 // House promotions for Orchard's own boards: banner 640 x 100, full screen 576 x 1024.
 enum class AdFormat { Banner, FullScreen };
 inline constexpr int kAdCreatives = 3;
-rt::Image AdCreative(AdFormat format, int n, rt::TextRasterizer* text);
+rt::Image AdCreative(AdFormat format, int n, rt::TextRasterizer* text, bool chinese = false);
 // The promotions' close button (128 x 128 at kSharp): an apple-red disc with a leaf and a white cross.
 rt::Image CloseButton();
 

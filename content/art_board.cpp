@@ -20,21 +20,22 @@ void Crumbs(Canvas& c, pal::Scatter& rnd, Box area, int n, float rmin, float rma
 }  // namespace
 
 rt::Image GroundFrame(float scale) {
+  // Raked, sunlit earth, flat and pale: once its tile is gone the cell reads as open ground a path
+  // may cross, not as a pit or an obstacle.
   Canvas c(128, 128, {}, scale);
-  const Box bed{2, 2, 126, 126};
-  c.FillRoundRect(bed, 24, Radial({64, 58}, 80, pal::kSoilDark, pal::kSoil));
-  // A raised lip of loose earth around the bed.
-  c.Fill([&](Vec2 p) { return std::fabs(sdf::RoundRect(p, bed.Inset(4), 20)) - 4; }, bed,
-         Linear({0, 0}, pal::kSoilLight, {0, 128}, pal::kSoil));
-  c.RoundRectOutline(bed.Inset(1), 23, 2, Solid(WithAlpha(pal::kSoilDeep, 0.5f)));
-  pal::Scatter rnd(7);
-  for (int i = 0; i < 28; ++i) {
-    const float t = rnd.Next() * 4;
-    const float u = rnd.Range(14, 114);
-    const Vec2 p = t < 1 ? Vec2{u, 7} : t < 2 ? Vec2{u, 121} : t < 3 ? Vec2{7, u} : Vec2{121, u};
-    const float r = rnd.Range(1.5f, 3.2f);
-    c.FillCircle(p, r, Solid(rnd.Next() < 0.5f ? pal::kSoilLight : Tint(pal::kSoilLight, 0.25f)));
+  const Box bed{1, 1, 127, 127};
+  c.FillRoundRect(bed, 16, Radial({58, 52}, 92, Tint(pal::kSoilLight, 0.42f), Tint(pal::kSoilLight, 0.18f)));
+  // Faint rake lines across the bed, and a few pebbles.
+  for (int i = 0; i < 5; ++i) {
+    const float y = 26 + i * 19.0f;
+    c.Line({20, y}, {108, y - 4}, 2.2f, Solid(WithAlpha(pal::kSoil, 0.16f)));
   }
+  pal::Scatter rnd(7);
+  for (int i = 0; i < 9; ++i) {
+    const Vec2 p{rnd.Range(18, 110), rnd.Range(18, 110)};
+    c.FillCircle(p, rnd.Range(1.5f, 2.8f), Solid(WithAlpha(Tint(pal::kSoilLight, 0.55f), 0.9f)));
+  }
+  c.RoundRectOutline(bed.Inset(1), 15, 2, Solid(WithAlpha(pal::kSoil, 0.35f)));
   return c.ToImage();
 }
 

@@ -12,7 +12,10 @@
 namespace art {
 namespace {
 
-const char* const kPitch[kAdCreatives] = {"Try the Hard board!", "16 garden boards to explore!", "Beat your best time!"};
+const Words kPitch[kAdCreatives] = {{"Try the Hard board!", "挑战困难关卡!"},
+                                    {"16 garden boards to explore!", "16个果园关卡等你来玩!"},
+                                    {"Beat your best time!", "刷新你的最佳用时!"}};
+const Words kPlay{"Play", "开玩"}, kPlayNow{"Play now", "马上玩"};
 
 const int kBonusValues[kBonusKinds] = {1, 2, 3, 4, 10, 20};
 const uint32_t kBonusColors[kBonusKinds] = {0x6DBB4B, 0x4FA9DE, 0x9A6CC0, 0xE9893A, 0xE5534B, 0xF5B72E};
@@ -31,27 +34,28 @@ void Stopwatch(Canvas& c, Vec2 at, float r) {
   c.FillCircle(at, r * 0.08f, Solid(pal::kInk));
 }
 
-rt::Image Banner(int n, rt::TextRasterizer* text) {
+rt::Image Banner(int n, rt::TextRasterizer* text, bool zh) {
   Canvas c(640, 100);
   c.FillRoundRect({0, 0, 640, 100}, 0, Linear({0, 0}, pal::kGrassLight, {0, 100}, pal::kGrass));
   for (int i = 0; i < 4; ++i) DrawMiniTile(c, BoxAt({40.0f + (i % 2) * 44, 30.0f + (i / 2) * 42}, {38, 38}), i);
-  DrawText(c, text, kPitch[n], {330, 50}, 36, 330, Outlined(pal::kWhite, pal::kLeaf, 3));
+  DrawText(c, text, Pick(kPitch[n], zh), {330, 50}, 36, 330, Outlined(pal::kWhite, pal::kLeaf, 3), kPitch[n].en);
   const Box play{510, 18, 628, 82};
   c.FillRoundRect(play.Moved({0, 4}), 26, Solid(Tint(pal::kOrange, -0.35f)));
   c.FillRoundRect(play, 26, Linear({0, 18}, Tint(pal::kOrange, 0.25f), {0, 82}, pal::kOrange));
-  DrawText(c, text, "Play", play.center(), 32, 100, Outlined(pal::kWhite, Tint(pal::kOrange, -0.5f), 2));
+  DrawText(c, text, Pick(kPlay, zh), play.center(), 32, 100, Outlined(pal::kWhite, Tint(pal::kOrange, -0.5f), 2),
+           kPlay.en);
   return c.ToImage();
 }
 
-rt::Image FullScreen(int n, rt::TextRasterizer* text) {
+rt::Image FullScreen(int n, rt::TextRasterizer* text, bool zh) {
   Canvas c(576, 1024);
   DrawGarden(c, {0, 0, 576, 1024}, n == 2);
-  c.Blit(Logo(false, text), BoxAt({288, 150}, {400, 200}));
+  c.Blit(Logo(zh, text), BoxAt({288, 150}, {400, 200}));
   const Box card{48, 330, 528, 800};
   c.FillRoundRect(card.Moved({0, 8}), 40, Solid(WithAlpha(pal::kSoilDeep, 0.3f)));
   c.FillRoundRect(card, 40, Solid(WithAlpha(pal::kCream, 0.95f)));
   c.RoundRectOutline(card.Inset(4), 36, 6, Solid(pal::kWood));
-  DrawText(c, text, kPitch[n], {288, 400}, 44, 440, Outlined(pal::kRed, pal::kWhite, 4));
+  DrawText(c, text, Pick(kPitch[n], zh), {288, 400}, 44, 440, Outlined(pal::kRed, pal::kWhite, 4), kPitch[n].en);
   if (n == 0) {
     // A crowded 9 x 10 board says "hard" at a glance.
     for (int y = 0; y < 10; ++y)
@@ -66,15 +70,16 @@ rt::Image FullScreen(int n, rt::TextRasterizer* text) {
   } else {
     Stopwatch(c, {288, 600}, 130);
   }
-  c.Blit(Button(ButtonKind::PlayEasy, 320, 110, text, "Play now"), BoxAt({288, 900}, {320, 110}));
+  c.Blit(Button(ButtonKind::PlayEasy, 320, 110, text, Pick(kPlayNow, zh)), BoxAt({288, 900}, {320, 110}));
   return c.ToImage();
 }
 
 }  // namespace
 
-rt::Image AdCreative(AdFormat format, int n, rt::TextRasterizer* text) {
+rt::Image AdCreative(AdFormat format, int n, rt::TextRasterizer* text, bool chinese) {
   n = ((n % kAdCreatives) + kAdCreatives) % kAdCreatives;
-  return format == AdFormat::Banner ? Banner(n, text) : FullScreen(n, text);
+  chinese = ChineseDrawable(chinese, text);
+  return format == AdFormat::Banner ? Banner(n, text, chinese) : FullScreen(n, text, chinese);
 }
 
 int BonusValue(int kind) { return kBonusValues[std::clamp(kind, 0, kBonusKinds - 1)]; }

@@ -123,10 +123,23 @@ rt::Image Panel(PanelKind kind, int w, int h, rt::TextRasterizer* text, bool chi
     DrawStar(c, {cx, top - rh * 0.62f}, rh * 0.5f);
     DrawStar(c, {cx + rw * 0.3f, top - rh * 0.45f}, rh * 0.38f);
   } else {
-    // A wilted sprout: the garden ran out of pairs.
-    const Vec2 foot{cx, top - rh * 0.05f};
-    c.Polyline({foot, foot - Vec2{0, rh * 0.5f}, foot - Vec2{-rh * 0.35f, rh * 0.6f}}, rh * 0.1f, Solid(Rgb(0x8F9A5A)));
-    c.FillEllipse(foot - Vec2{-rh * 0.45f, rh * 0.45f}, {rh * 0.22f, rh * 0.12f}, Solid(Rgb(0xA3A865)));
+    // A wilted sprout: the garden ran out of pairs. A seedling on its little heap of earth, its stem
+    // bowed over and its two seed leaves hanging, in a tired olive green.
+    const float u = rh * 0.13f;
+    const Vec2 foot{cx, top - u * 0.9f};
+    const Color stem = Rgb(0x8A9A4E), leaf = Rgb(0x9DAA55), vein = Rgb(0x6E7B3A);
+    c.FillEllipse(foot + Vec2{0, u * 0.2f}, {u * 3.2f, u * 1.1f}, Solid(pal::kSoil));
+    c.FillEllipse(foot + Vec2{-u * 0.6f, -u * 0.1f}, {u * 1.4f, u * 0.5f}, Solid(Tint(pal::kSoil, 0.25f)));
+    const Vec2 bow = foot + Vec2{u * 0.4f, -u * 5.2f}, tip = foot + Vec2{u * 2.4f, -u * 4.2f};
+    c.Polyline({foot, foot + Vec2{0, -u * 2.6f}, foot + Vec2{u * 0.1f, -u * 4.4f}, bow, foot + Vec2{u * 1.6f, -u * 5.0f},
+                tip},
+               u * 0.75f, Solid(stem));
+    for (const float side : {-1.0f, 1.0f}) {
+      // Each seed leaf droops from the stem's tip, pointing at the ground.
+      const Vec2 mid = tip + Vec2{side * u * 0.9f, u * 1.3f};
+      c.FillEllipse(mid, {u * 0.75f, u * 1.5f}, Solid(leaf));
+      c.Line(tip, mid + Vec2{0, u * 0.8f}, u * 0.22f, Solid(vein));
+    }
   }
   return c.ToImage();
 }

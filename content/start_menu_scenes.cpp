@@ -86,6 +86,18 @@ std::function<void()> OnMenu(rt::Object* group, std::function<void(start::MenuSc
   };
 }
 
+// A blossom as three crossed pictures, so a turning one never thins to a line seen edge-on.
+rt::Object* CrossedBlossom(rt::Runtime& rt, const std::string& name, rt::Object* group, Vec3 pos, Vec3 euler) {
+  rt::Object* o = WorldSprite(rt, name, group, "General/Blossom", pos, euler);
+  for (const Vec3 cross : {Vec3{0, 90, 0}, Vec3{90, 0, 0}}) {
+    rt::Object* c = rt.CreateObject("Cross", o);
+    c->SetLocalEulerAngles(cross);
+    c->SetLocalScale({0.85f, 0.85f, 1});
+    c->AddComponent<rt::SpriteRenderer>()->sprite = rt.LoadSprite("General/Blossom");
+  }
+  return o;
+}
+
 // World decorations: sunburst behind the title, blossoms, the logo sign and the theme preview at the foot.
 void BuildMenuDecor(rt::Runtime& rt, rt::Object* group) {
   Backdrop(rt, group);
@@ -96,13 +108,13 @@ void BuildMenuDecor(rt::Runtime& rt, rt::Object* group) {
   logo->AddComponent<decor::TitleAnimation>();
   WorldSprite(rt, "Card", logo, "", {-1.15f, -4.3f, 0}, {70, 0, 0})->AddComponent<rt::SpriteRenderer>();
 
-  rt::Object* left = WorldSprite(rt, "BlossomLeft", group, "General/Blossom", {-2.1f, 5.0f, 1}, {60, 0, 0});
+  rt::Object* left = CrossedBlossom(rt, "BlossomLeft", group, {-2.1f, 5.0f, 1}, {60, 0, 0});
   left->AddComponent<decor::SelfRotate>();
-  rt::Object* right = WorldSprite(rt, "BlossomRight", group, "General/Blossom", {2.1f, 5.0f, 1}, {60, 0, 0});
+  rt::Object* right = CrossedBlossom(rt, "BlossomRight", group, {2.1f, 5.0f, 1}, {60, 0, 0});
   right->AddComponent<decor::SelfRotateY>();
-  rt::Object* spin = WorldSprite(rt, "BlossomSpin", group, "General/Blossom", {-2.3f, -3.4f, 0}, {0, 0, 0});
+  rt::Object* spin = CrossedBlossom(rt, "BlossomSpin", group, {-2.3f, -3.4f, 0}, {0, 0, 0});
   spin->AddComponent<decor::CS_Rotator>();
-  rt::Object* leaf = WorldSprite(rt, "BlossomTurn", group, "General/Blossom", {2.35f, -3.3f, 0}, {0, 40, 0});
+  rt::Object* leaf = CrossedBlossom(rt, "BlossomTurn", group, {2.35f, -3.3f, 0}, {0, 40, 0});
   leaf->AddComponent<decor::RemoveProc>();
 
   // The preview flips between themes; the small card beside it echoes the picture.

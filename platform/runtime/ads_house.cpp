@@ -1,6 +1,8 @@
 // House-ads client: promotions drawn by content, loads on a timer, events from a per-frame pump.
 #include "platform/runtime/ads_house.h"
 
+#include <algorithm>
+
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/ui.h"
 
@@ -104,10 +106,13 @@ class HouseBanner : public BannerView,
     const Runtime& rt = c->runtime();
     const float k = DpScale(rt);
     if (!size_.fullWidth) return {size_.width * k, size_.height * k};
-    // The usual smart-banner heights for short, phone and tall screens.
-    const float heightDp = rt.screenHeight() / k;
+    // The usual smart-banner heights for short, phone and tall screens. A window wider than any phone
+    // or small tablet (600 units) counts as 600 wide: a desktop's dots per inch would otherwise leave a
+    // phone-shaped window's banner a sliver.
+    const float unit = std::max(k, rt.screenWidth() / 600.0f);
+    const float heightDp = rt.screenHeight() / unit;
     const float h = heightDp <= 400 ? 32.0f : heightDp <= 720 ? 50.0f : 90.0f;
-    return {static_cast<float>(rt.screenWidth()), h * k};
+    return {static_cast<float>(rt.screenWidth()), h * unit};
   }
 
   void MakeView() {

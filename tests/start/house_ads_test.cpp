@@ -149,7 +149,9 @@ TEST_P(SmartBannerSize, SpansTheWidthWithTheScreensHeight) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, SmartBannerSize,
                          ::testing::Values(SizeCase{540, 960, 160, 90}, SizeCase{1080, 1920, 480, 150},
-                                           SizeCase{480, 320, 160, 32}));
+                                           SizeCase{480, 320, 160, 32},
+                                           // A tall window on a desktop screen: 1080 pixels count as 600 units.
+                                           SizeCase{1080, 2340, 96, 162}, SizeCase{540, 960, 96, 81}));
 
 TEST_F(HouseAds, ACustomBannerSitsAtItsPositionInDensityUnits) {
   rt.device().screenWidth = 1080;
