@@ -60,9 +60,8 @@ int main(int argc, char** argv) {
 #endif
 
   const long seed = opt.seed >= 0 ? opt.seed : static_cast<long>(std::time(nullptr));
-  core::Rng().Seed(static_cast<uint64_t>(seed));
-
   rt::Runtime rt;
+  rt.random().Seed(static_cast<uint64_t>(seed));
   if (!SetUpGame(rt, opt, seed, &err)) {
     std::fprintf(stderr, "%s\n", err.c_str());
     return 2;

@@ -8,13 +8,16 @@
 
 #include "autoplay/bot.h"
 #include "autoplay/state_dump.h"
-#include "board/shared_state.h"
 #include "content/content.h"
+#include "game/state.h"
 #include "start/menu_script.h"
 #include "platform/core/log.h"
 
 namespace {
-std::unique_ptr<autoplay::Bot> g_bot;
+// The game's bot, kept by the runtime it plays.
+struct BotSeat {
+  std::unique_ptr<autoplay::Bot> bot;
+};
 
 std::string SystemLocale() {
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -42,7 +45,7 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long seed, std::string* e
   }
 
   // The command line decides for this run; otherwise the menu's stored switch.
-  shared::G().MenuScript.WinnableDeals =
+  rt.State<game::Choice>().WinnableDeals =
       opt.deal.empty() ? rt.store().GetInt(start::kWinnableDealsKey, 0) == 1 : opt.deal == "winnable";
 
   content::Options copt;
@@ -52,7 +55,7 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long seed, std::string* e
   copt.noAds = opt.noAds;
   copt.dataDir = dir;
   content::RegisterAll(rt, copt);
-  rt.LoadSceneNow(content::FirstScene(copt));
+  rt.LoadSceneNow(content::FirstScene(rt, copt));
 
   if (!opt.autoplay.empty()) {
     autoplay::BotOptions b;
@@ -62,8 +65,9 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long seed, std::string* e
     b.games = opt.games;
     b.after = opt.after;
     b.seed = seed;
-    g_bot = std::make_unique<autoplay::Bot>(rt, b);
-    rt.frameEndHooks.push_back([](rt::Runtime&) { g_bot->OnFrameEnd(); });
+    auto& seat = rt.State<BotSeat>();
+    seat.bot = std::make_unique<autoplay::Bot>(rt, b);
+    rt.frameEndHooks.push_back([&seat](rt::Runtime&) { seat.bot->OnFrameEnd(); });
   }
 
   // Frames count from 0; a dump shows the state once that frame has run.
@@ -82,8 +86,9 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long seed, std::string* e
 int RunWindowGame(rt::Runtime& rt, const sdlfe::WindowOptions& w) { return sdlfe::RunWindow(rt, w); }
 #endif
 
-int FinishGame(rt::Runtime&, int status) {
-  if (g_bot && !g_bot->done()) std::fprintf(stderr, "orchard: the bot stopped before its games were over\n");
-  g_bot.reset();
+int FinishGame(rt::Runtime& rt, int status) {
+  auto& seat = rt.State<BotSeat>();
+  if (seat.bot && !seat.bot->done()) std::fprintf(stderr, "orchard: the bot stopped before its games were over\n");
+  seat.bot.reset();
   return status;
 }

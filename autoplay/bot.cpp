@@ -4,9 +4,10 @@
 
 #include "autoplay/state_dump.h"
 #include "board/board_model.h"
-#include "board/shared_state.h"
+#include "board/board_state.h"
 #include "board_view/make_cube.h"
 #include "flow/play_script.h"
+#include "game/state.h"
 #include "platform/core/log.h"
 #include "platform/runtime/ui.h"
 
@@ -78,7 +79,7 @@ bool Bot::TapCell(int x, int y) {
 }
 
 bool Bot::NextMove(Move* m) {
-  const auto& mc = shared::G().Board;
+  const auto& mc = rt_.State<board::BoardState>().Board;
   auto live = [&](const Move& mv) {
     return board::BoardModel::IsTile(mc.tiles[mv.x1][mv.y1]) &&
            board::BoardModel::IsTile(mc.tiles[mv.x2][mv.y2]);
@@ -86,7 +87,7 @@ bool Bot::NextMove(Move* m) {
   if (opt_.solver) {
     // A board proven not clearable stays so whatever is taken next: no need to ask again.
     if (!provenLost_ && (planAt_ >= plan_.size() || !live(plan_[planAt_]))) {
-      const SolveResult r = Solve(shared::G().Board, opt_.solverBudget);
+      const SolveResult r = Solve(rt_.State<board::BoardState>().Board, opt_.solverBudget);
       plan_ = r.moves;
       planAt_ = 0;
       provenLost_ = !r.solved && !r.exhausted;
@@ -97,7 +98,7 @@ bool Bot::NextMove(Move* m) {
       return true;
     }
     // No clearing order known: fall back to any removable pair.
-    const auto pairs = RemovablePairs(shared::G().Board);
+    const auto pairs = RemovablePairs(rt_.State<board::BoardState>().Board);
     if (pairs.empty()) return false;
     *m = pairs.front();
     return true;
@@ -115,7 +116,7 @@ void Bot::FinishGame(const std::string& result) {
   s.board = play ? play->SelLevelName : opt_.board;
   s.result = result;
   s.time = play ? play->FinalTimeFormatted : "";
-  s.tilesLeft = shared::G().PlayScript.CardAmount;
+  s.tilesLeft = rt_.State<game::Round>().CardAmount;
   s.plan = firstPlan_;
   firstPlan_.clear();
   games_.push_back(s);
@@ -159,7 +160,7 @@ void Bot::OnFrameEnd() {
         state_ = State::Play;
         tapStage_ = 0;
         progressAt_ = rt_.time();
-        lastCards_ = shared::G().PlayScript.CardAmount;
+        lastCards_ = rt_.State<game::Round>().CardAmount;
       }
       return;
     case State::Play: {
@@ -171,7 +172,7 @@ void Bot::OnFrameEnd() {
         state_ = State::WaitPanel;
         return;
       }
-      const int cards = shared::G().PlayScript.CardAmount;
+      const int cards = rt_.State<game::Round>().CardAmount;
       if (cards != lastCards_) progressAt_ = rt_.time();
       lastCards_ = cards;
       if (rt_.time() - progressAt_ > kStuckSeconds) {
@@ -195,10 +196,10 @@ void Bot::OnFrameEnd() {
     case State::WaitPanel: {
       if (!play) return;
       rt::Object* panel = nullptr;
-      if (shared::G().PlayScript.FinalFlag == 1 && play->GameOverType == 290) panel = rt_.Find("FinalPanel/FinalPass");
-      if (shared::G().PlayScript.FinalFlag == 2 && play->RunStep == 20002) panel = rt_.Find("FinalPanel/GameOver");
+      if (rt_.State<game::Round>().FinalFlag == 1 && play->GameOverType == 290) panel = rt_.Find("FinalPanel/FinalPass");
+      if (rt_.State<game::Round>().FinalFlag == 2 && play->RunStep == 20002) panel = rt_.Find("FinalPanel/GameOver");
       if (!panel || !panel->activeInHierarchy()) return;
-      FinishGame(shared::G().PlayScript.FinalFlag == 1 ? "cleared" : "lost");
+      FinishGame(rt_.State<game::Round>().FinalFlag == 1 ? "cleared" : "lost");
       if (static_cast<int>(games_.size()) >= opt_.games) {
         state_ = State::Done;
         rt_.Quit();

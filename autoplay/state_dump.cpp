@@ -9,7 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/shared_state.h"
+#include "board/board_state.h"
+#include "game/state.h"
 #include "platform/runtime/physics.h"
 
 namespace autoplay {
@@ -31,7 +32,7 @@ Json Array(const A& a) {
 }
 
 // Grid rows as arrays of x for y = 0..maxY, x = 0..maxX.
-Json GridJson(const shared::Grid& g, int maxX, int maxY) {
+Json GridJson(const board::Grid& g, int maxX, int maxY) {
   Json rows = Json::array();
   for (int y = 0; y <= maxY; ++y) {
     Json row = Json::array();
@@ -114,23 +115,23 @@ std::vector<Tappable> TappableObjects(rt::Runtime& rt) {
 }
 
 Json StateJson(rt::Runtime& rt) {
-  const auto& g = shared::G();
+  const auto& m = rt.State<game::Choice>();
+  const auto& p = rt.State<game::Round>();
+  const auto& s = rt.State<game::AdRequests>();
+  const auto& bs = rt.State<board::BoardState>();
   Json o;
   o["frame"] = rt.frameCount();
   o["time"] = Num(rt.time());
   o["scene"] = rt.activeScene();
-  const auto& m = g.MenuScript;
   o["MenuScript"] = {{"ReshuffleCount", m.ReshuffleCount}, {"HintCount", m.HintCount},   {"SelStyle", m.SelStyle},
                      {"SelDiff", m.SelDiff},               {"SelLevel", m.SelLevel},     {"SelSoundFlag", m.SelSoundFlag},
-                     {"TabDefBuf", Array(m.TabDefBuf)}};
-  const auto& p = g.PlayScript;
+                     {"TabDefBuf", Array(bs.TabDefBuf)}};
   o["PlayScript"] = {{"FinalFlag", p.FinalFlag},
                      {"enPairAmounmt", p.enPairAmounmt},
                      {"CardAmount", p.CardAmount},
                      {"ReadyRunFlag", p.ReadyRunFlag},
                      {"PlayAudioIndex", p.PlayAudioIndex}};
-  const auto& s = g.StartScript;
-  o["StartScript"] = {{"Langauge", s.Langauge},
+  o["StartScript"] = {{"Langauge", m.Langauge},
                       {"InterstitialShowFlag", s.InterstitialShowFlag},
                       {"InterstitialReloadFlag", s.InterstitialReloadFlag},
                       {"InterstitialCloseFlag", s.InterstitialCloseFlag},
@@ -148,14 +149,13 @@ Json StateJson(rt::Runtime& rt) {
                       {"AdsScale", Num(s.AdsScale)},
                       {"AdsPosX", Num(s.AdsPosX)},
                       {"AdsPosY", Num(s.AdsPosY)}};
-  const auto& c = g.MakeCube;
-  const auto& b = g.Board;
+  const auto& b = bs.Board;
   const int mx = std::clamp(b.maxX, 0, 49), my = std::clamp(b.maxY, 0, 49);
   o["MakeCube"] = {{"DefMaxX", b.maxX},
                    {"DefMaxY", b.maxY},
                    {"enPairAmounmt", b.pairCount},
-                   {"ShowHintTime", Num(c.ShowHintTime)},
-                   {"TabDefInit", Array(c.TabDefInit)}};
+                   {"ShowHintTime", Num(p.ShowHintTime)},
+                   {"TabDefInit", Array(bs.TabDefInit)}};
   o["board"] = {{"columns", std::max(0, b.maxX - 1)},
                 {"rows", std::max(0, b.maxY - 1)},
                 {"note", "grids are rows y = 0..DefMaxY, each a list over x = 0..DefMaxX"},

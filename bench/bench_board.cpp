@@ -10,7 +10,7 @@
 namespace {
 
 struct Board {
-  std::unique_ptr<shared::GameState> g = std::make_unique<shared::GameState>();
+  std::unique_ptr<board::BoardState> g = std::make_unique<board::BoardState>();
   core::Random rng{1};
   board::BoardModel m{*g, rng};
 

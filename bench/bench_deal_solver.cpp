@@ -26,7 +26,7 @@ constexpr BoardChoice kBoards[] = {{0, 1}, {1, 4}, {1, 6}};  // Hard, R-5, R-7
 
 board::Board ClassicDeal(BoardChoice b, uint64_t seed) {
   core::SetLogToStderr(false);
-  auto g = std::make_unique<shared::GameState>();
+  auto g = std::make_unique<board::BoardState>();
   core::Random rng(seed);
   board::BoardModel m(*g, rng);
   m.SelDiff = b.diff;

@@ -2,8 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include "autoplay/bot.h"
-#include "board/shared_state.h"
+#include "board/board_state.h"
 #include "content/content.h"
+#include "game/state.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/runtime/runtime.h"
@@ -15,16 +16,14 @@ constexpr float kDt = 1.0f / 60.0f;
 // The Hard board after its opening and drop: 90 tiles standing.
 void BM_FrameFullHardBoard(benchmark::State& state) {
   core::SetLogToStderr(false);
-  shared::ResetGameState();
-  core::Rng().Seed(1);
-  auto& sel = shared::G().MenuScript;
+  rt::Runtime rt;
+  auto& sel = rt.State<game::Choice>();
   sel.SelDiff = 0;
   sel.SelLevel = 1;
-  rt::Runtime rt;
   content::RegisterAll(rt);
   rt.LoadSceneNow("MainGame");
-  for (int i = 0; i < 60 * 8 && !shared::G().PlayScript.ReadyRunFlag; ++i) rt.Step(kDt);
-  if (shared::G().PlayScript.CardAmount != 90) state.SkipWithError("the Hard board did not deal 90 tiles");
+  for (int i = 0; i < 60 * 8 && !rt.State<game::Round>().ReadyRunFlag; ++i) rt.Step(kDt);
+  if (rt.State<game::Round>().CardAmount != 90) state.SkipWithError("the Hard board did not deal 90 tiles");
   for (auto _ : state) {
     rt.Step(kDt);
     rt.TakeSounds();
@@ -39,14 +38,13 @@ void BM_WholeGame(benchmark::State& state) {
   long seed = 1;
   long frames = 0;
   for (auto _ : state) {
-    shared::ResetGameState();
-    core::Rng().Seed(static_cast<uint64_t>(seed));
     rt::Runtime rt;
+    rt.random().Seed(static_cast<uint64_t>(seed));
     rt.device().systemLanguage = "English";
     content::Options opt;
     opt.noAds = true;
     content::RegisterAll(rt, opt);
-    rt.LoadSceneNow(content::FirstScene(opt));
+    rt.LoadSceneNow(content::FirstScene(rt, opt));
     autoplay::BotOptions b;
     b.board = hard ? "hard" : "easy";
     b.delay = 0;

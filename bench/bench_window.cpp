@@ -9,8 +9,9 @@
 
 #ifdef ORCHARD_HAVE_WINDOW
 #include "autoplay/bot.h"
-#include "board/shared_state.h"
+#include "board/board_state.h"
 #include "content/content.h"
+#include "game/state.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/sdl/frontend.h"
@@ -55,9 +56,14 @@ struct Game {
   // A fresh deal, run up to its first frame (pictures are made and uploaded there).
   void Deal() {
     bot.reset();
-    shared::ResetGameState();
-    core::Rng().Seed(1);
-    auto& sel = shared::G().MenuScript;
+    // A new game on the same window: its state starts over in place, since the
+    // standing scene still holds it until the load.
+    rt.State<game::Choice>() = {};
+    rt.State<game::Round>() = {};
+    rt.State<game::AdRequests>() = {};
+    rt.State<board::BoardState>() = {};
+    rt.random().Seed(1);
+    auto& sel = rt.State<game::Choice>();
     sel.SelDiff = 0;
     sel.SelLevel = 1;
     rt.LoadScene("MainGame");
@@ -65,7 +71,7 @@ struct Game {
     Frame();
   }
   void UntilReady() {
-    for (int i = 0; i < 60 * 8 && !shared::G().PlayScript.ReadyRunFlag; ++i) Frame();
+    for (int i = 0; i < 60 * 8 && !rt.State<game::Round>().ReadyRunFlag; ++i) Frame();
   }
   void StartBot() {
     autoplay::BotOptions b;
@@ -96,7 +102,7 @@ void BM_GameFrame(benchmark::State& state) {
   };
   g.Deal();
   g.UntilReady();
-  if (shared::G().PlayScript.CardAmount != 90) {
+  if (g.rt.State<game::Round>().CardAmount != 90) {
     state.SkipWithError("the Hard board did not deal 90 tiles");
     return;
   }
@@ -105,8 +111,8 @@ void BM_GameFrame(benchmark::State& state) {
   double from = ProcessCpu();
   for (auto _ : state) {
     g.Frame();
-    const bool over = phase == kOpening ? shared::G().PlayScript.ReadyRunFlag
-                                        : phase == kRemoval && shared::G().PlayScript.CardAmount < 40;
+    const auto& round = g.rt.State<game::Round>();
+    const bool over = phase == kOpening ? round.ReadyRunFlag : phase == kRemoval && round.CardAmount < 40;
     if (over) {
       state.PauseTiming();
       cpu += ProcessCpu() - from;

@@ -12,11 +12,11 @@ BoardObjects& BoardObjects::None() {
   return none;
 }
 
-BoardModel::BoardModel(shared::GameState& g, core::Random& rng) : g_(g), rng_(rng) {}
+BoardModel::BoardModel(BoardState& g, core::Random& rng) : g_(g), rng_(rng) {}
 
 void BoardModel::AllocateGrids() {
   auto& mc = g_.Board;
-  for (shared::Grid* grid : {&mc.tiles, &mc.layout, &mc.kinds})
+  for (Grid* grid : {&mc.tiles, &mc.layout, &mc.kinds})
     for (auto& column : *grid) column.fill(0);
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/board.h"
-#include "board/shared_state.h"
+#include "board/board_state.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
 
@@ -21,10 +21,9 @@ inline constexpr int kMaxLayoutSpan = kGridSize - 2;
 inline constexpr int kTileSlots = 500;
 // The deal buffer's size bounds the tiles of one board.
 inline constexpr int kMaxTiles = 310;
-// Every bound check is against these, so they must be the shared arrays' sizes.
-static_assert(std::tuple_size_v<shared::Grid> == kGridSize &&
-              std::tuple_size_v<shared::Grid::value_type> == kGridSize);
-static_assert(std::tuple_size_v<decltype(shared::MenuScriptState::TabDefBuf)> == kMaxTiles);
+// Every bound check is against these, so they must be the board state's array sizes.
+static_assert(std::tuple_size_v<Grid> == kGridSize && std::tuple_size_v<Grid::value_type> == kGridSize);
+static_assert(std::tuple_size_v<decltype(BoardState::TabDefBuf)> == kMaxTiles);
 
 // Layout characters as stored in Board::layout.
 inline constexpr int kDefTile = '.';
@@ -58,10 +57,10 @@ struct BoardObjects {
 
 class BoardModel {
  public:
-  explicit BoardModel(shared::GameState& g = shared::G(), core::Random& rng = core::Rng());
+  BoardModel(BoardState& g, core::Random& rng);
 
-  shared::GameState& State() { return g_; }
-  const shared::GameState& State() const { return g_; }
+  BoardState& State() { return g_; }
+  const BoardState& State() const { return g_; }
   // The rules' value this model loads, deals and shifts.
   Board& Value() { return g_.Board; }
   const Board& Value() const { return g_.Board; }
@@ -177,7 +176,7 @@ class BoardModel {
   bool ShiftCell(int dstX, int dstY, int srcX, int srcY, BoardObjects& objs, bool setVisibility);
   bool RefuseShift(const char* op, int x, int y) const;
 
-  shared::GameState& g_;
+  BoardState& g_;
   core::Random& rng_;
 };
 

@@ -154,7 +154,7 @@ namespace {
 bool FinishModelLoad(BoardModel& m, bool ok) {
   const Board& b = m.Value();
   m.ExtDefMaxY = std::min(b.maxY + 20, kGridSize - 1);
-  m.CardDefAmount = m.State().PlayScript.CardAmount = b.tileCount;
+  m.CardDefAmount = b.tileCount;
   b.ForEachTile([&](Cell c) {
     const int t = b.tiles[c.x][c.y];
     if (BoardModel::HasTileSlot(t)) m.childCubeObjNewPos[t] = m.childCubeObjOrgPos[t] = m.CellPosition(c.x, c.y);

@@ -13,8 +13,8 @@
 namespace board {
 
 void BoardModel::InitData() {
-  auto& buf = g_.MenuScript.TabDefBuf;
-  const auto& kinds = g_.MakeCube.TabDefInit;
+  auto& buf = g_.TabDefBuf;
+  const auto& kinds = g_.TabDefInit;
   buf.fill(0);
   const int n = std::clamp(CardDefAmount, 0, kMaxTiles);
   const int styles = std::clamp(MaxCardStyle, 0, static_cast<int>(kinds.size()));
@@ -37,7 +37,7 @@ void BoardModel::InitData() {
       }
     }
   }();
-  g_.Board.tileCount = g_.PlayScript.CardAmount = n;
+  g_.Board.tileCount = n;
 
   for (int i = 0; i < 1000; ++i) {
     const int a = rng_.Range(0, n);
@@ -48,7 +48,7 @@ void BoardModel::InitData() {
 
 void BoardModel::CreateCubeGrid(BoardObjects& objs) {
   auto& mc = g_.Board;
-  const auto& buf = g_.MenuScript.TabDefBuf;
+  const auto& buf = g_.TabDefBuf;
   const int lastRow = std::min(ExtDefMaxY, kGridSize);
   const int lastCol = std::min(mc.maxX, kGridSize);
   const int tiles = std::min(CardDefAmount, kMaxTiles);
@@ -64,8 +64,8 @@ void BoardModel::CreateCubeGrid(BoardObjects& objs) {
         if (i > tiles) return;
         const int kind = buf[i - 1];
         int picture = 0;
-        for (int r = 0; r < std::min(MaxCardStyle, static_cast<int>(g_.MakeCube.TabDefInit.size())); ++r) {
-          if (g_.MakeCube.TabDefInit[r] == kind) {
+        for (int r = 0; r < std::min(MaxCardStyle, static_cast<int>(g_.TabDefInit.size())); ++r) {
+          if (g_.TabDefInit[r] == kind) {
             picture = r;
             break;
           }
@@ -84,7 +84,7 @@ void BoardModel::CreateCubeGrid(BoardObjects& objs) {
 
 void BoardModel::RandomStartup(BoardObjects& objs) {
   auto& mc = g_.Board;
-  auto& buf = g_.MenuScript.TabDefBuf;
+  auto& buf = g_.TabDefBuf;
   const int lastRow = std::min(ExtDefMaxY, kGridSize);
   const int lastCol = std::min(mc.maxX, kGridSize);
 

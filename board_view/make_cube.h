@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/board_model.h"
+#include "game/state.h"
 #include "platform/runtime/assets.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/render.h"
@@ -23,7 +24,8 @@ class MakeCube : public rt::Component, public board::BoardObjects {
   // Flip turns only look at the first tiles.
   static constexpr int FlipTiles = 300;
 
-  MakeCube();
+  // Plays on the runtime's board state, random source, choice and round.
+  explicit MakeCube(rt::Runtime& rt);
 
   void Awake() override;
   void Start() override;
@@ -33,6 +35,8 @@ class MakeCube : public rt::Component, public board::BoardObjects {
   void Start1();
   // Rules, grids and the model's timers (BusyTime, MoveTime, TrackPos...).
   board::BoardModel board;
+  game::Choice& choice;
+  game::Round& round;
   // Loaded instead of the selected level when not empty (tests and tools).
   std::string LayoutOverride;
 

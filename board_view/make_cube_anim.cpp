@@ -40,7 +40,7 @@ void MakeCube::UpdateAniObject(float dtime) {
       case 80:
         if (expired) {
           AniObjStatus[i] = 81;
-          AniObjTime[i] = 0.15f + (second ? core::Rng().Range(0.05f, 0.12f) : 0.0f);
+          AniObjTime[i] = 0.15f + (second ? runtime().random().Range(0.05f, 0.12f) : 0.0f);
         }
         break;
       case 81:
@@ -53,7 +53,7 @@ void MakeCube::UpdateAniObject(float dtime) {
         const int k = AniObjStatus[i] - 81;
         turn(kSign[k]);
         if (expired) {
-          AniObjTime[i] = kNext[k] + (k == 3 && second ? core::Rng().Range(0.15f, 0.25f) : 0.0f);
+          AniObjTime[i] = kNext[k] + (k == 3 && second ? runtime().random().Range(0.15f, 0.25f) : 0.0f);
           ++AniObjStatus[i];
         }
         break;
@@ -89,17 +89,16 @@ void MakeCube::PlayClip(const Clip& clip, float volume) {
 }
 
 void MakeCube::CheckPlaySound() {
-  auto& g = board.State();
   // With sound off everything stays pending until it is switched on.
-  if (!g.MenuScript.SelSoundFlag) return;
-  switch (g.PlayScript.PlayAudioIndex) {
+  if (!choice.SelSoundFlag) return;
+  switch (round.PlayAudioIndex) {
     case 1: PlayClip(AudioStart, 0.7f); break;
     case 2: PlayClip(AudioGameOver, 0.7f); break;
     case 3: PlayClip(AudioFinal, 0.7f); break;
     case 4: PlayClip(AudioGood, 0.7f); break;
     default: break;
   }
-  g.PlayScript.PlayAudioIndex = 0;
+  round.PlayAudioIndex = 0;
   if (AudioIndex) {
     PlayClip(AudioIndex, AudioIndex == AudioDick ? 0.4f : 0.7f);
     AudioIndex.reset();

@@ -7,7 +7,12 @@
 
 namespace board_view {
 
-MakeCube::MakeCube() { RegisterMessages(); }
+MakeCube::MakeCube(rt::Runtime& rt)
+    : board(rt.State<board::BoardState>(), rt.random()),
+      choice(rt.State<game::Choice>()),
+      round(rt.State<game::Round>()) {
+  RegisterMessages();
+}
 
 void MakeCube::RegisterMessages() {
   OnMessage("SeledObject", [this](const rt::MessageArg& arg) {
@@ -61,12 +66,11 @@ void MakeCube::Start() {
 }
 
 void MakeCube::Start1() {
-  auto& g = board.State();
-  board.SelLevel = g.MenuScript.SelLevel;
-  board.SelDiff = g.MenuScript.SelDiff;
-  board.SelStyle = g.MenuScript.SelStyle;
+  board.SelLevel = choice.SelLevel;
+  board.SelDiff = choice.SelDiff;
+  board.SelStyle = choice.SelStyle;
   // A hint left running on the last board would lock the Hint button here.
-  g.MakeCube.ShowHintTime = 0;
+  round.ShowHintTime = 0;
   board.ResetTileGrid();
   if (LayoutOverride.empty()) {
     board.CopyLevelBuffer0(board.SelLevel);
@@ -74,15 +78,16 @@ void MakeCube::Start1() {
     board.CopyLevelString(LayoutOverride, board.SelLevel);
   }
   board.MasterScale = 1.0f;
-  board.winnableDeal = g.MenuScript.WinnableDeals;
+  board.winnableDeal = choice.WinnableDeals;
   board.InitData();
+  round.CardAmount = board.Value().tileCount;
   CreateCube(0, 0);
   CreateMaskCube();
   board.RandomStartup(*this);
   hintPlan = board.winnableOrder;
   saidUnclearable = false;
   // Only published: a dead first deal ends nothing.
-  g.PlayScript.enPairAmounmt = board.CountRemovablePairs();
+  round.enPairAmounmt = board.CountRemovablePairs();
 }
 
 void MakeCube::RunOpening() {
@@ -141,13 +146,13 @@ void MakeCube::Update() {
     board.StartCheckEnPairAmountTime -= dt;
     if (board.StartCheckEnPairAmountTime <= 0) {
       const int n = board.CountRemovablePairs();
-      g.PlayScript.enPairAmounmt = n;
+      round.enPairAmounmt = n;
       if (g.Board.StatusFromCount(n) == board::Outcome::NoPairLeft) {
         HideMaskCube0(0);
         HideMaskCube1(0);
         SeledCount = 0;
         board.BusyTime = 1.5f;
-        g.PlayScript.FinalFlag = 2;
+        round.FinalFlag = 2;
         return;  // the lost board keeps its full 1.5 s
       }
     }

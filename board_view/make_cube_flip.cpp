@@ -22,7 +22,7 @@ void MakeCube::StartToBackground() {
 }
 
 void MakeCube::UpdateRotateToForGround(float dtime) {
-  auto& ready = board.State().PlayScript.ReadyRunFlag;
+  auto& ready = round.ReadyRunFlag;
   auto& delay = board.childCubeObjDelayTime;
   auto& turn = board.childCubeObjRotateTime;
   for (int i = 0; i < FlipTiles; ++i) {

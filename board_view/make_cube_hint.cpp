@@ -27,17 +27,16 @@ void MakeCube::PlaceHintArrow(int arrow, int x, int y) {
 
 void MakeCube::SetHint(int) {
   if (board.BusyTime > 0) return;
-  auto& g = board.State();
-  if (g.MenuScript.HintCount >= 1) --g.MenuScript.HintCount;
+  if (choice.HintCount >= 1) --choice.HintCount;
   HideMaskCube0(0);
   HideMaskCube1(0);
   SeledCount = 0;
   DestroyHintArrows();
-  if (g.MenuScript.WinnableDeals) FollowClearingOrder();
+  if (choice.WinnableDeals) FollowClearingOrder();
   PlaceHintArrow(0, board.enPairHitX1, board.enPairHitY1);
   AudioIndex = AudioGood;
   PlaceHintArrow(1, board.enPairHitX2, board.enPairHitY2);
-  g.MakeCube.ShowHintTime = kHintTime;
+  round.ShowHintTime = kHintTime;
   board.BusyTime = 0.35f;
   ShowHintStep = 1;
 }
@@ -72,7 +71,7 @@ void MakeCube::FollowClearingOrder() {
 
 void MakeCube::UpdateShowHint(float dtime) {
   if (ShowHintStep == 0) return;
-  float& left = board.State().MakeCube.ShowHintTime;
+  float& left = round.ShowHintTime;
   // A time already out (it can land on exactly 0) ends the hint too.
   const bool running = left > 0;
   if (running) left -= dtime;

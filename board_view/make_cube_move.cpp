@@ -65,7 +65,7 @@ void MakeCube::MoveRandom() {
 
 void MakeCube::FixedAllObject() {
   ForEachTileCell([&](int, int, int t) { board.childCubeObjOrgPos[t] = board.childCubeObjNewPos[t]; });
-  auto& ready = board.State().PlayScript.ReadyRunFlag;
+  auto& ready = round.ReadyRunFlag;
   if (!ready) ready = true;
 }
 

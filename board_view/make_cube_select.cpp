@@ -34,7 +34,7 @@ void MakeCube::SeledObject(rt::Object* obj) {
   if (board.BusyTime > 0) return;
   auto& g = board.State();
   // A tap cuts a shown hint short even when it is refused below.
-  if (g.MakeCube.ShowHintTime > 0.1f) g.MakeCube.ShowHintTime = 0.05f;
+  if (round.ShowHintTime > 0.1f) round.ShowHintTime = 0.05f;
 
   rt::Object* face = obj;
   rt::Object* side = face ? face->parent() : nullptr;
@@ -101,14 +101,14 @@ void MakeCube::RemovePair() {
   for (const rt::ObjectRef& t : {tile0, tile1})
     if (t && !t->name().empty()) t->SetName("D" + t->name().substr(1));
   g.Board.RemovePair({TouchLocX0, TouchLocY0}, {TouchLocX1, TouchLocY1});
-  g.PlayScript.CardAmount = g.Board.tileCount;
+  round.CardAmount = g.Board.tileCount;
   SeledCount = 0;
   board.BusyTime = 0.1f;
   if (g.Board.Status() != board::Outcome::Cleared) {
     board.StartCheckEnPairAmountTime = 0.01f;
   } else {
-    g.PlayScript.enPairAmounmt = 0;
-    g.PlayScript.FinalFlag = 1;
+    round.enPairAmounmt = 0;
+    round.FinalFlag = 1;
   }
 }
 

@@ -1,16 +1,12 @@
 // BonusScript: deck shuffles, the deal from the pile to the row, and the card turns.
 #include "bonus/bonus_script.h"
 
-#include "board/shared_state.h"
+#include "game/state.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/runtime/runtime.h"
 
 namespace bonus {
-
-std::array<rt::ObjectRef, 5> BonusScript::childCubeObj{};
-bool BonusScript::SeledCardOpened = false;
-bool BonusScript::SeledFlag = false;
 
 namespace {
 const rt::Vec3 kFaceDown{90, 180, 0};
@@ -40,8 +36,10 @@ std::vector<int>& BonusScript::DeckFor(int rel) {
   return TabDefInit3;
 }
 
+BonusCards& BonusScript::cards() { return runtime().State<BonusCards>(); }
+
 void BonusScript::Start() {
-  SelLevel = shared::G().MenuScript.SelLevel;
+  SelLevel = runtime().State<game::Choice>().SelLevel;
   const auto& d = runtime().device();
   const float ratio = d.screenHeight > 0 ? static_cast<float>(d.screenWidth) / d.screenHeight : 1.0f;
   ScreenOffsetY = OffsetForAspect(ratio);
@@ -55,8 +53,8 @@ void BonusScript::Update() {
 
 void BonusScript::BonusStart1(const std::string&) {
   core::Log("BounsStart1 ....... ");
-  SeledFlag = false;
-  SeledCardOpened = false;
+  cards().SeledFlag = false;
+  cards().SeledCardOpened = false;
   InitRandomCard(SelLevel);
   CreateCube(SelLevel);
   SetatupMoveToNewPos();
@@ -69,8 +67,8 @@ void BonusScript::InitRandomCard(int rel) {
     const int swaps = 200 + 100 * rel;
     const int n = static_cast<int>(deck.size());
     for (int s = 0; s < swaps; ++s) {
-      const int a = core::Rng().Range(0, n);
-      const int b = core::Rng().Range(0, n);
+      const int a = runtime().random().Range(0, n);
+      const int b = runtime().random().Range(0, n);
       std::swap(deck[a], deck[b]);
     }
   }
@@ -86,7 +84,7 @@ void BonusScript::CreateCube(int rel) {
   for (int i = 0; i < MaxActCard; ++i) {
     rt::Object* card = runtime().Instantiate(std::string("Bonus/") + CardOrgName[deck[i]], pile,
                                              core::EulerToQuat(kFaceDown));
-    childCubeObj[i] = card;
+    cards().childCubeObj[i] = card;
     if (card) {
       card->SetLocalScale({1.75f, 1.75f, 0.6f});
       card->SetName("Bonus_" + std::to_string(rel) + "_" + std::to_string(i) + "_" + std::to_string(deck[i]));
@@ -104,16 +102,16 @@ void BonusScript::MoveToNewPos(float dtime) {
   for (int i = 0; i < MaxActCard; ++i) {
     if (childCubeObjMoveTime[i] <= 0) continue;
     childCubeObjMoveTime[i] -= dtime;
-    if (rt::Object* c = childCubeObj[i].get())
+    if (rt::Object* c = cards().childCubeObj[i].get())
       c->SetPosition(core::MoveTowards(c->position(), childCubeObjNewPos[i], 5.0f * dtime));
   }
 }
 
 bool BonusScript::SelectCard(int index, float delay) {
-  if (index < 0 || index >= MaxActCard || !childCubeObj[index]) return false;
-  SeledCardObject = childCubeObj[index].get();
+  if (index < 0 || index >= MaxActCard || !cards().childCubeObj[index]) return false;
+  SeledCardObject = cards().childCubeObj[index].get();
   SeledDelayTime = delay > 0 ? delay : 0.01f;  // a turn only starts from a running delay
-  SeledFlag = true;
+  cards().SeledFlag = true;
   return true;
 }
 
@@ -134,7 +132,7 @@ void BonusScript::UpdateRotateToForGround(float dtime) {
   if (x > 270 || x < 91) card->Rotate({-1, 0, 0}, 320.0f * dtime);
   if (SeledRotTime <= 0) {
     card->SetEulerAngles(kFaceUp);
-    SeledCardOpened = true;
+    cards().SeledCardOpened = true;
   }
 }
 
@@ -151,7 +149,7 @@ void BonusScript::UpdateRotateToBackGround(float dtime) {
   for (int i = 0; i < MaxActCard; ++i) {
     if (childCubeObjRotateBackTime[i] <= 0) continue;
     childCubeObjRotateBackTime[i] -= dtime;
-    rt::Object* c = childCubeObj[i].get();
+    rt::Object* c = cards().childCubeObj[i].get();
     if (!c) continue;
     if (childCubeObjRotateBackTime[i] <= 0) {
       c->SetEulerAngles(kFaceDown);

@@ -12,6 +12,13 @@ namespace bonus {
 inline constexpr std::array<const char*, 6> CardOrgName = {"BonusCard01", "BonusCard02", "BonusCard03",
                                                           "BonusCard04", "BonusCard10", "BonusCard20"};
 
+// The round's dealt cards and its result, shared by every bonus script of one game.
+struct BonusCards {
+  std::array<rt::ObjectRef, 5> childCubeObj;
+  bool SeledCardOpened = false;
+  bool SeledFlag = false;
+};
+
 class BonusScript : public rt::Component {
  public:
   static constexpr int MaxActCard = 4;
@@ -26,7 +33,6 @@ class BonusScript : public rt::Component {
   float ScreenOffsetY = 0;
   int SelLevel = 0;
 
-  static std::array<rt::ObjectRef, 5> childCubeObj;
   std::array<rt::Vec3, 5> childCubeObjNewPos{};
   std::array<float, 5> childCubeObjMoveTime{};
   std::array<float, 5> childCubeObjDelayBackTime{};
@@ -35,8 +41,8 @@ class BonusScript : public rt::Component {
   rt::ObjectRef SeledCardObject;
   float SeledDelayTime = 0;
   float SeledRotTime = 0;
-  static bool SeledCardOpened;
-  static bool SeledFlag;
+  // This game's cards (kept by the runtime).
+  BonusCards& cards();
 
   void Start() override;
   void Update() override;

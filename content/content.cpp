@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "board/shared_state.h"
 #include "content/parts.h"
+#include "game/state.h"
 #include "platform/core/random.h"
 
 namespace content {
@@ -21,16 +21,16 @@ void RegisterAll(rt::Runtime& rt, const Options& opt) {
   });
 }
 
-std::string FirstScene(const Options& opt) {
+std::string FirstScene(rt::Runtime& rt, const Options& opt) {
   if (opt.board.empty()) return "Start";
   // Straight to the play screen with the choice the menu would have made.
-  auto& menu = shared::G().MenuScript;
+  auto& menu = rt.State<game::Choice>();
   if (opt.board == "easy" || opt.board == "hard") {
     menu.SelDiff = 0;
     menu.SelLevel = opt.board == "hard" ? 1 : 0;
   } else if (opt.board == "random") {
     menu.SelDiff = 1;
-    menu.SelLevel = core::Rng().Range(0, 16);
+    menu.SelLevel = rt.random().Range(0, 16);
   } else {
     int level = -1;
     for (int n = 1; n <= 16; ++n)

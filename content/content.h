@@ -18,6 +18,6 @@ struct Options {
 // Registers scenes, prefabs, sprites, clips and materials.
 void RegisterAll(rt::Runtime& rt, const Options& opt = {});
 // The scene the game opens with.
-std::string FirstScene(const Options& opt = {});
+std::string FirstScene(rt::Runtime& rt, const Options& opt = {});
 
 }  // namespace content

@@ -13,7 +13,7 @@ void BuildMainGameBoard(rt::Runtime& rt) {
 
   rt::Object* scripts = rt.CreateObject("Scripts", board);
   scripts->AddComponent<rt::AudioSource>();
-  auto* cube = scripts->AddComponent<board_view::MakeCube>();
+  auto* cube = scripts->AddComponent<board_view::MakeCube>(rt);
   cube->AudioPaired = rt.LoadClip("Audio/Paired");
   cube->AudioDick = rt.LoadClip("Audio/Dick");
   cube->AudioReshuffle = rt.LoadClip("Audio/Reshuffle");

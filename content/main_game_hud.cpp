@@ -2,7 +2,6 @@
 #include <cmath>
 #include <functional>
 
-#include "board/shared_state.h"
 #include "content/board_art.h"
 #include "content/parts.h"
 #include "content/play_camera.h"
@@ -11,6 +10,7 @@
 #include "flow/play_script.h"
 #include "flow/special_effects_script.h"
 #include "flow/text_proc.h"
+#include "game/state.h"
 #include "platform/runtime/render.h"
 #include "platform/runtime/ui.h"
 
@@ -32,7 +32,7 @@ struct Word {
 };
 
 rt::UIText* Say(rt::UIText* t, const Word& w) {
-  const bool zh = ChineseScreens();
+  const bool zh = ChineseScreens(t->runtime());
   t->SetText(zh ? w.zh : w.en);
   t->font = zh ? rt::FontKind::CJK : rt::FontKind::Latin;
   return t;
@@ -111,7 +111,7 @@ void BuildCamera(rt::Runtime& rt, flow::PlayScript* play) {
   rt::Object* pb = rt.CreateObject("PlayBack", back);
   pb->SetEulerAngles({kViewPitch, 0, 0});
   auto* sr = pb->AddComponent<rt::SpriteRenderer>();
-  sr->sprite = rt.LoadSprite(shared::G().MenuScript.SelStyle == 0 ? "Sprite/Mahjong/MainMenu/playback"
+  sr->sprite = rt.LoadSprite(rt.State<game::Choice>().SelStyle == 0 ? "Sprite/Mahjong/MainMenu/playback"
                                                                    : "Sprite/Xmas/MainMenu/playback");
   sr->sortingOrder = -100;
 }
@@ -183,7 +183,7 @@ void BuildBottomBar(rt::Runtime& rt, rt::Object* canvas, flow::PlayScript* play)
   br->pivot = {0.5f, 1};
   br->sizeDelta = {0, 230};
   auto* bimg = bar->AddComponent<rt::UIImage>();
-  bimg->sprite = rt.LoadSprite(shared::G().MenuScript.SelStyle == 0 ? "Sprite/Mahjong/MainMenu/play_bottom"
+  bimg->sprite = rt.LoadSprite(rt.State<game::Choice>().SelStyle == 0 ? "Sprite/Mahjong/MainMenu/play_bottom"
                                                                      : "Sprite/XMas/MainMenu/play_bottom");
   bimg->blocksInput = true;
 

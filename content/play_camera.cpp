@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/board_model.h"
-#include "board/shared_state.h"
+#include "board/board_state.h"
 #include "content/board_art.h"
 #include "content/play_camera.h"
 #include "flow/play_script.h"
@@ -25,10 +25,11 @@ constexpr float kFarRowWidth = 0.86f;
 // The corners of the 9 x 10 board's corner tiles at this screen, on the ground and at tile height. The Easy
 // board is framed by the same camera: its narrower field of view makes up for its fewer cells.
 std::vector<core::Vec3> BoardCorners(int screenW, int screenH) {
-  auto state = std::make_unique<shared::GameState>();
+  auto state = std::make_unique<board::BoardState>();
   state->Board.maxX = 10;
   state->Board.maxY = 11;
-  board::BoardModel model(*state);
+  core::Random rng;
+  board::BoardModel model(*state, rng);
   model.ComputeScreenOffset(screenW, screenH);
   std::vector<core::Vec3> pts;
   for (int x : {1, 9})

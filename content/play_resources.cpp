@@ -13,8 +13,9 @@ std::shared_ptr<rt::Sprite> ButtonSprite(art::ButtonKind kind, int w, int h) {
   return ArtSprite([=](rt::TextRasterizer* t) { return art::Button(kind, w, h, t); }, w / 100.0f, h / 100.0f);
 }
 
-std::shared_ptr<rt::Sprite> PanelSprite(art::PanelKind kind) {
-  return ArtSprite([kind](rt::TextRasterizer* t) { return art::Panel(kind, 820, 860, t, ChineseScreens()); });
+// Drawn on first show, in the language the start screen settled by then.
+std::shared_ptr<rt::Sprite> PanelSprite(rt::Runtime& rt, art::PanelKind kind) {
+  return ArtSprite([&rt, kind](rt::TextRasterizer* t) { return art::Panel(kind, 820, 860, t, ChineseScreens(rt)); });
 }
 
 void RegisterThemeSprites(rt::Runtime& rt) {
@@ -36,7 +37,7 @@ void RegisterThemeSprites(rt::Runtime& rt) {
     rt.RegisterSprite(folder + "pbp_home", ButtonSprite(ButtonKind::Home, 200, 150));
     rt.RegisterSprite(folder + "pbp_hint", ButtonSprite(ButtonKind::Hint, 200, 150));
     rt.RegisterSprite(folder + "pbp_reshuffle", ButtonSprite(ButtonKind::Reshuffle, 200, 150));
-    rt.RegisterSprite(folder + "done_clear", PanelSprite(art::PanelKind::Cleared));
+    rt.RegisterSprite(folder + "done_clear", PanelSprite(rt, art::PanelKind::Cleared));
     // Pixel sizes follow the button shapes (340 x 130 and 700 x 130 reference pixels).
     rt.RegisterSprite(folder + "done_again", ButtonSprite(ButtonKind::Again, 340, 130));
     rt.RegisterSprite(folder + "done_home", ButtonSprite(ButtonKind::Home, 340, 130));
@@ -46,7 +47,7 @@ void RegisterThemeSprites(rt::Runtime& rt) {
   }
   rt.RegisterSprite("Sprite/Mahjong/MainMenu/pbp_sound_on", ButtonSprite(ButtonKind::SoundOn, 200, 150));
   rt.RegisterSprite("Sprite/Mahjong/MainMenu/pbp_sound_off", ButtonSprite(ButtonKind::SoundOff, 200, 150));
-  rt.RegisterSprite("Sprite/Mahjong/MainMenu/done_over", PanelSprite(art::PanelKind::GameOver));
+  rt.RegisterSprite("Sprite/Mahjong/MainMenu/done_over", PanelSprite(rt, art::PanelKind::GameOver));
   rt.RegisterSprite("Sprite/Mahjong/MainMenu/badge", ArtSprite([](rt::TextRasterizer*) { return CounterBadge(80); }));
 }
 
@@ -54,7 +55,7 @@ void RegisterThemeSprites(rt::Runtime& rt) {
 void RegisterWordPrefab(rt::Runtime& rt, const std::string& path,
                         rt::Image (*draw)(bool chinese, rt::TextRasterizer*)) {
   auto mat = std::make_shared<rt::Material>();
-  mat->texture = ArtSprite([draw](rt::TextRasterizer* t) { return draw(ChineseScreens(), t); }, 3.0f, 0.75f);
+  mat->texture = ArtSprite([&rt, draw](rt::TextRasterizer* t) { return draw(ChineseScreens(rt), t); }, 3.0f, 0.75f);
   rt.RegisterMaterial(path, mat);
   rt.RegisterPrefab(path, [mat](rt::Runtime&, rt::Object& root) {
     auto* mr = root.AddComponent<rt::MeshRenderer>();

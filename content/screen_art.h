@@ -6,6 +6,10 @@
 
 #include "platform/runtime/assets.h"
 
+namespace rt {
+class Runtime;
+}
+
 namespace content {
 
 // A sprite drawn by `draw` on first show; world size for sprite renderers.
@@ -13,7 +17,7 @@ std::shared_ptr<rt::Sprite> ArtSprite(std::function<rt::Image(rt::TextRasterizer
                                       float worldH = 1);
 
 // Whether screens speak Chinese (the start screen settles it before any picture is drawn).
-bool ChineseScreens();
+bool ChineseScreens(rt::Runtime& rt);
 
 // Value cells of the play screen's top bar, as shares of its width.
 inline constexpr float kHudCellEdges[] = {0.02f, 0.2f, 0.35f, 0.5f, 0.74f, 0.98f};

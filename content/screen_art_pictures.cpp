@@ -2,10 +2,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/shared_state.h"
 #include "content/art.h"
 #include "content/art_palette.h"
 #include "content/screen_art.h"
+#include "game/state.h"
+#include "platform/runtime/runtime.h"
 
 namespace content {
 
@@ -27,7 +28,7 @@ std::shared_ptr<rt::Sprite> ArtSprite(std::function<rt::Image(rt::TextRasterizer
   return s;
 }
 
-bool ChineseScreens() { return shared::G().StartScript.Langauge == "Chinese"; }
+bool ChineseScreens(rt::Runtime& rt) { return rt.State<game::Choice>().Langauge == "Chinese"; }
 
 rt::Image HudTopBar(int w, int h, bool evening, const float* edges, int cells) {
   Canvas c(w, h);

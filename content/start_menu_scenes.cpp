@@ -1,13 +1,14 @@
 // The start screen (splash, the resident StartScript and its ads client) and the menu scene.
 #include <functional>
 
-#include "board/shared_state.h"
 #include "content/parts.h"
+#include "content/screen_art.h"
 #include "decor/camera_proc.h"
 #include "decor/remove_proc.h"
 #include "decor/rotators.h"
 #include "decor/style_animation.h"
 #include "decor/title_animation.h"
+#include "game/state.h"
 #include "platform/runtime/ads_house.h"
 #include "platform/runtime/ads_settings.h"
 #include "platform/runtime/render.h"
@@ -144,7 +145,7 @@ void BuildStartScene(rt::Runtime& rt, const Options& opt) {
   // One resident instance for the whole run, even if this scene were built again.
   if (rt.Find("StartScript")) return;
   const rt::ads::AdsSettings ads = rt::ads::LoadAdsSettings(opt.dataDir);
-  auto& s = shared::G().StartScript;
+  auto& s = rt.State<game::AdRequests>();
   s.AD_BANNER_ID = ads.bannerId;
   s.AD_INTER_ID = ads.interstitialId;
   s.AD_MIDBANNER_ID = ads.midBannerId;
@@ -175,7 +176,7 @@ void BuildMenuScene(rt::Runtime& rt) {
   timg->preserveAspect = true;
 
   // Labels follow the interface language the start screen settled.
-  const bool zh = shared::G().StartScript.Langauge == "Chinese";
+  const bool zh = ChineseScreens(rt);
   const rt::FontKind font = zh ? rt::FontKind::CJK : rt::FontKind::Latin;
   const Vec2 big{640, 150};
   MenuButton(rt, canvas, "ButtonEasy", "Menu/button_easy", zh ? "简单" : "Easy", font, {0.5f, 0.4f}, big,

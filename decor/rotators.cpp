@@ -7,7 +7,7 @@
 
 namespace decor {
 
-void SelfRotate::Start() { RotTime = core::Rng().Range(1.0f, 2.0f) + 1.0f; }
+void SelfRotate::Start() { RotTime = runtime().random().Range(1.0f, 2.0f) + 1.0f; }
 
 void SelfRotate::Update() {
   if (RotTime <= 0) return;

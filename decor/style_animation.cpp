@@ -1,7 +1,7 @@
 // StyleAnimation's steps: 200 arm, 201 turn edge-on, 202 swap, 203 arm, 204 turn back, 205 rest.
 #include "decor/style_animation.h"
 
-#include "board/shared_state.h"
+#include "game/state.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/runtime/render.h"
@@ -19,18 +19,18 @@ void StyleAnimation::Start() {
   ChangePicture();
   CheckTheme();
   StepCount = 200;
-  DelayTime = core::Rng().Range(1.0f, 2.0f) + 1.0f;
+  DelayTime = runtime().random().Range(1.0f, 2.0f) + 1.0f;
 }
 
 void StyleAnimation::CheckTheme() {
-  const int now = shared::G().MenuScript.SelStyle;
+  const int now = runtime().State<game::Choice>().SelStyle;
   if (now == SelStyleo) return;
   StepCount = 200;
   SelStyle = SelStyleo = now;
 }
 
 void StyleAnimation::ChangePicture() {
-  auto sprite = runtime().LoadSprite(shared::G().MenuScript.SelStyle != 0 ? "General/MyStyle1" : "General/MyStyle0");
+  auto sprite = runtime().LoadSprite(runtime().State<game::Choice>().SelStyle != 0 ? "General/MyStyle1" : "General/MyStyle0");
   rt::Object& self = *gameObject();
   for (const auto& ch : self.children())
     if (!ch->name().empty() && ch->name()[0] == 'B') SetSprite(*ch, sprite);

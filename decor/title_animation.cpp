@@ -2,8 +2,8 @@
 // device that is not Chinese keeps its own pictures on every screen.
 #include "decor/title_animation.h"
 
-#include "board/shared_state.h"
 #include "decor/tilt.h"
+#include "game/state.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/runtime/render.h"
@@ -15,11 +15,11 @@ void TitleAnimation::Start() {
   core::Log("...StyleAnimation ...");
   ChangePicture();
   RotTime = 1;
-  DelayTime = core::Rng().Range(1.0f, 2.0f) + 1.0f;
+  DelayTime = runtime().random().Range(1.0f, 2.0f) + 1.0f;
 }
 
 void TitleAnimation::ChangePicture() {
-  const bool zh = shared::G().StartScript.Langauge == "Chinese";
+  const bool zh = runtime().State<game::Choice>().Langauge == "Chinese";
   auto sprite = runtime().LoadSprite(zh ? "General/logo_zh" : "General/logo_en");
   for (const auto& ch : gameObject()->children())
     if (ch->name() == "Card")

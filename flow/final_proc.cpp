@@ -31,7 +31,7 @@ void FinalProc::CreateGameOver(const std::string&) {
 }
 
 void FinalProc::CreateFinalTime(const std::string&) {
-  if (SpecialEffectsScript::Instance) SpecialEffectsScript::Instance->Explosion({0, 0, 0.5f});
+  if (auto* effects = SpecialEffectsScript::Registered(runtime())) effects->Explosion({0, 0, 0.5f});
   quatAng = core::EulerToQuat({-90, 180, 0});
 }
 

@@ -1,6 +1,6 @@
 // Play controller: scene set-up, the per-frame step machine, the game clock and quit.
-#include "board/shared_state.h"
 #include "flow/play_script.h"
+#include "game/state.h"
 #include "platform/core/log.h"
 #include "platform/core/timetext.h"
 #include "platform/runtime/runtime.h"
@@ -32,14 +32,15 @@ std::string ShownLevelName(int selDiff, int selLevel, bool chinese) {
 }
 
 void PlayScript::Start() {
-  auto& g = shared::G();
   rt::Runtime& r = runtime();
+  auto& choice = r.State<game::Choice>();
+  auto& round = r.State<game::Round>();
   CubeManager = r.Find("Scripts");
   RateWH = r.screenHeight() != 0 ? static_cast<float>(r.screenWidth()) / static_cast<float>(r.screenHeight()) : 0.0f;
-  SelLevel = g.MenuScript.SelLevel;
-  SelDiff = g.MenuScript.SelDiff;
-  SelStyle = g.MenuScript.SelStyle;
-  g.StartScript.BannerViewCloseFlag = true;
+  SelLevel = choice.SelLevel;
+  SelDiff = choice.SelDiff;
+  SelStyle = choice.SelStyle;
+  r.State<game::AdRequests>().BannerViewCloseFlag = true;
 
   ReadSetting();
   InitMenuDialog();
@@ -60,8 +61,8 @@ void PlayScript::Start() {
   }
   r.input().multiTouchEnabled = false;
 
-  g.MenuScript.ReshuffleCount = 0;
-  g.MenuScript.HintCount = EasyBoard() ? 3 : 1;
+  choice.ReshuffleCount = 0;
+  choice.HintCount = EasyBoard() ? 3 : 1;
 
   CurrentRunTime = 0;
   ReadRecord(SelDiff, SelLevel);
@@ -71,14 +72,14 @@ void PlayScript::Start() {
   ChangeSettingFlag = false;
   GameOverType = 0;
   KeyBusyTime = 3.0f;
-  g.PlayScript.FinalFlag = 0;
-  g.PlayScript.ReadyRunFlag = false;
+  round.FinalFlag = 0;
+  round.ReadyRunFlag = false;
   RunStep = 1000;
 }
 
 void PlayScript::Update() {
   const float dt = runtime().deltaTime();
-  auto& play = shared::G().PlayScript;
+  auto& play = runtime().State<game::Round>();
 
   if (GameOverType == 0 && StartRunFlag) {
     if (play.FinalFlag == 1) {
@@ -102,7 +103,8 @@ void PlayScript::Update() {
 }
 
 void PlayScript::RunStepMachine() {
-  auto& g = shared::G();
+  auto& round = runtime().State<game::Round>();
+  auto& ads = runtime().State<game::AdRequests>();
   const bool runOut = StepCount <= 0;
   switch (RunStep) {
     case 1000:
@@ -111,7 +113,7 @@ void PlayScript::RunStepMachine() {
       RunStep = 1006;
       break;
     case 1006:
-      if (g.PlayScript.ReadyRunFlag || runOut) {
+      if (round.ReadyRunFlag || runOut) {
         StepCount = -0.1f;
         RunStep = 1007;
       }
@@ -146,8 +148,8 @@ void PlayScript::RunStepMachine() {
       if (runOut) {
         WriteRecord(SelDiff, SelLevel);
         ReadRecord(SelDiff, SelLevel);
-        g.StartScript.BannerViewReloadFlag = true;
-        g.PlayScript.PlayAudioIndex = 3;
+        ads.BannerViewReloadFlag = true;
+        round.PlayAudioIndex = 3;
         ShowFinalPanel();
         GameOverType = 290;
         CreateExpFinal();
@@ -169,8 +171,8 @@ void PlayScript::RunStepMachine() {
     case 20001:
       if (runOut) {
         RunStep = 20002;
-        g.PlayScript.PlayAudioIndex = 2;
-        g.StartScript.BannerViewReloadFlag = true;
+        round.PlayAudioIndex = 2;
+        ads.BannerViewReloadFlag = true;
         ShowGameOverPanel();
       }
       break;

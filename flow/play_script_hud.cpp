@@ -1,6 +1,7 @@
 // Play HUD: the GUI pass, HUD texts, panels, button handlers and the tap on a tile.
-#include "board/shared_state.h"
+#include "board/board_state.h"
 #include "flow/play_script.h"
+#include "game/state.h"
 #include "platform/core/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/ui.h"
@@ -24,7 +25,7 @@ void Show(const rt::ObjectRef& o, bool on) {
 
 void PlayScript::OnGUI() {
   if (!StartRunFlag) StartRunTime = runtime().time();
-  if (shared::G().PlayScript.FinalFlag == 0 && StartRunFlag) Checkray();
+  if (runtime().State<game::Round>().FinalFlag == 0 && StartRunFlag) Checkray();
   if (GameOverType >= 210) Checkray();
   if (GameOverType == 0) UpdateClock();
   UpdateValue();
@@ -67,19 +68,19 @@ void PlayScript::InitGameOverDialog() {
   }
 }
 
-void PlayScript::SetHintValue() { TextHint.Set(std::to_string(shared::G().MenuScript.HintCount)); }
+void PlayScript::SetHintValue() { TextHint.Set(std::to_string(runtime().State<game::Choice>().HintCount)); }
 
-void PlayScript::SetReshuffleValue() { TextReshuffle.Set(std::to_string(shared::G().MenuScript.ReshuffleCount)); }
+void PlayScript::SetReshuffleValue() { TextReshuffle.Set(std::to_string(runtime().State<game::Choice>().ReshuffleCount)); }
 
 void PlayScript::ChangeSoundStatus() {
-  const bool on = shared::G().MenuScript.SelSoundFlag;
+  const bool on = runtime().State<game::Choice>().SelSoundFlag;
   Show(ObjectSoundOn, on);
   Show(ObjectSoundOff, !on);
 }
 
 void PlayScript::UpdateValue() {
-  const auto& play = shared::G().PlayScript;
-  TextLevel.Set(ShownLevelName(SelDiff, SelLevel, shared::G().StartScript.Langauge == "Chinese"));
+  const auto& play = runtime().State<game::Round>();
+  TextLevel.Set(ShownLevelName(SelDiff, SelLevel, runtime().State<game::Choice>().Langauge == "Chinese"));
   TextTiles.Set(StartRunFlag ? std::to_string(play.CardAmount) : "");
   TextPair.Set(StartRunFlag ? std::to_string(play.enPairAmounmt) : "");
   TextTime.Set(FinalTimeFormatted);
@@ -94,9 +95,9 @@ void PlayScript::ShowFinalPanel() {
 void PlayScript::ShowGameOverPanel() { Show(GameOverPanel, true); }
 
 void PlayScript::OnHint() {
-  auto& g = shared::G();
-  if (g.PlayScript.FinalFlag != 0 || KeyBusyTime > 0 || g.PlayScript.enPairAmounmt == 0 || !StartRunFlag ||
-      g.MakeCube.ShowHintTime > 0 || g.MenuScript.HintCount < 1)
+  const auto& round = runtime().State<game::Round>();
+  if (round.FinalFlag != 0 || KeyBusyTime > 0 || round.enPairAmounmt == 0 || !StartRunFlag || round.ShowHintTime > 0 ||
+      runtime().State<game::Choice>().HintCount < 1)
     return;
   KeyBusyTime = 0.5f;
   core::Log("OnHint");
@@ -105,21 +106,22 @@ void PlayScript::OnHint() {
 }
 
 void PlayScript::OnReshuffle() {
-  auto& g = shared::G();
-  if (g.PlayScript.FinalFlag != 0 || !StartRunFlag || KeyBusyTime > 0 || ReshuffleBusyTime > 0 ||
-      g.MenuScript.ReshuffleCount < 1 || g.PlayScript.enPairAmounmt == 0)
+  const auto& round = runtime().State<game::Round>();
+  auto& choice = runtime().State<game::Choice>();
+  if (round.FinalFlag != 0 || !StartRunFlag || KeyBusyTime > 0 || ReshuffleBusyTime > 0 || choice.ReshuffleCount < 1 ||
+      round.enPairAmounmt == 0)
     return;
   ReshuffleBusyTime = 3.0f;
   KeyBusyTime = 0.5f;
   core::Log("OnReshuffle");
   if (CubeManager) CubeManager->SendMessage("SetReshuffle", 0);
-  g.MenuScript.ReshuffleCount -= 1;
+  choice.ReshuffleCount -= 1;
   SetReshuffleValue();
 }
 
 void PlayScript::OnButtonSound(bool flag) {
   ChangeSettingFlag = true;
-  shared::G().MenuScript.SelSoundFlag = flag;
+  runtime().State<game::Choice>().SelSoundFlag = flag;
   ChangeSoundStatus();
 }
 

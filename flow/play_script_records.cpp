@@ -1,8 +1,8 @@
 // The records of each board and the sound switch, kept in the runtime's store.
 #include <cmath>
 
-#include "board/shared_state.h"
 #include "flow/play_script.h"
+#include "game/state.h"
 #include "platform/core/timetext.h"
 #include "platform/runtime/runtime.h"
 
@@ -20,12 +20,12 @@ std::string RecordCountKey(int d, int l) { return "RecordCount" + std::to_string
 bool ReplacesBest(float runTime, float best) { return runTime < best || best < kNoRecordBelow; }
 
 void PlayScript::ReadSetting() {
-  shared::G().MenuScript.SelSoundFlag = runtime().store().GetInt("SelSound", 0) != 1;
+  runtime().State<game::Choice>().SelSoundFlag = runtime().store().GetInt("SelSound", 0) != 1;
 }
 
 void PlayScript::WriteSetting() {
   if (!ChangeSettingFlag) return;
-  runtime().store().SetInt("SelSound", shared::G().MenuScript.SelSoundFlag ? 0 : 1);
+  runtime().store().SetInt("SelSound", runtime().State<game::Choice>().SelSoundFlag ? 0 : 1);
 }
 
 void PlayScript::ReadRecord(int red, int rei) {

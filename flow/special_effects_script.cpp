@@ -7,20 +7,21 @@
 
 namespace flow {
 
-SpecialEffectsScript* SpecialEffectsScript::Instance = nullptr;
+SpecialEffectsScript* SpecialEffectsScript::Registered(rt::Runtime& rt) { return rt.State<Registration>().helper; }
 
 void SpecialEffectsScript::Awake() {
-  if (Instance) core::LogError("Multiple instances of SpecialEffectsHelper!");
-  Instance = this;
+  registration_ = &runtime().State<Registration>();
+  if (registration_->helper) core::LogError("Multiple instances of SpecialEffectsHelper!");
+  registration_->helper = this;
 }
 
 // A scene torn down without destroy calls must not leave the helper dangling.
 SpecialEffectsScript::~SpecialEffectsScript() {
-  if (Instance == this) Instance = nullptr;
+  if (registration_ && registration_->helper == this) registration_->helper = nullptr;
 }
 
 void SpecialEffectsScript::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (registration_ && registration_->helper == this) registration_->helper = nullptr;
 }
 
 void SpecialEffectsScript::Explosion(const core::Vec3& position) { instantiate(fireEffect, position); }

@@ -6,14 +6,15 @@
 
 namespace rt {
 class ParticleSystem;
+class Runtime;
 }
 
 namespace flow {
 
 class SpecialEffectsScript : public rt::Component {
  public:
-  // The registered helper; empty once it is destroyed.
-  static SpecialEffectsScript* Instance;
+  // The game's registered helper; null once it is destroyed.
+  static SpecialEffectsScript* Registered(rt::Runtime& rt);
 
   ~SpecialEffectsScript() override;
   void Awake() override;
@@ -27,6 +28,13 @@ class SpecialEffectsScript : public rt::Component {
   // Given to every copy of the template.
   std::string sortingLayer = "Galaxy";
   int sortingOrder = -50;
+
+ private:
+  // The game's registration, kept by the runtime.
+  struct Registration {
+    SpecialEffectsScript* helper = nullptr;
+  };
+  Registration* registration_ = nullptr;
 };
 
 }  // namespace flow

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view layout = text.substr(0, nul);
   const std::string_view tail = nul == std::string_view::npos ? std::string_view{} : text.substr(nul + 1);
 
-  auto g = std::make_unique<shared::GameState>();
+  auto g = std::make_unique<board::BoardState>();
   core::Random rng(Seed(tail));
   auto m = std::make_unique<board::BoardModel>(*g, rng);
   m->ComputeScreenOffset(1080, 1920);

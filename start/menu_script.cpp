@@ -1,7 +1,7 @@
 // MenuScript: picks the board, asks for the menu's ads, opens and closes the help.
 #include "start/menu_script.h"
 
-#include "board/shared_state.h"
+#include "game/state.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/runtime/runtime.h"
@@ -33,11 +33,11 @@ void ShowWinnableLabel(rt::Runtime& rt, const std::string& label) {
 }  // namespace
 
 void MenuScript::Start() {
-  auto& s = shared::G().StartScript;
+  auto& s = runtime().State<game::AdRequests>();
   s.InterstitialReloadFlag = true;
   s.BannerViewReloadFlag = true;
 
-  Langauge = s.Langauge;
+  Langauge = runtime().State<game::Choice>().Langauge;
   core::Log("Lang = " + Langauge);
 
   rt::Runtime& rt = runtime();
@@ -53,14 +53,14 @@ void MenuScript::Start() {
 }
 
 std::string MenuScript::WinnableLabel() const {
-  const bool on = shared::G().MenuScript.WinnableDeals;
+  const bool on = runtime().State<game::Choice>().WinnableDeals;
   if (Langauge == "Chinese") return on ? "必胜牌局：开" : "必胜牌局：关";
   return on ? "Winnable deals: on" : "Winnable deals: off";
 }
 
 void MenuScript::OnButtonWinnable() {
   if (MainPage != 0 || KeyBusyTime > 0) return;
-  bool& on = shared::G().MenuScript.WinnableDeals;
+  bool& on = runtime().State<game::Choice>().WinnableDeals;
   on = !on;
   runtime().store().SetInt(kWinnableDealsKey, on ? 1 : 0);
   core::Log(std::string("Winnable deals ") + (on ? "on" : "off"));
@@ -82,7 +82,7 @@ void MenuScript::OnGUI() {
 void MenuScript::OnButtonPlay(int idx) {
   if (KeyBusyTime > 0) return;
   KeyBusyTime = kPlayLock;
-  auto& m = shared::G().MenuScript;
+  auto& m = runtime().State<game::Choice>();
   if (idx == 0) {
     m.SelLevel = 0;
     m.SelDiff = 0;
@@ -90,10 +90,10 @@ void MenuScript::OnButtonPlay(int idx) {
     m.SelLevel = 1;
     m.SelDiff = 0;
   } else {
-    m.SelLevel = core::Rng().Range(0, 16);
+    m.SelLevel = runtime().random().Range(0, 16);
     m.SelDiff = 1;
   }
-  shared::G().StartScript.InterstitialShowFlag = true;
+  runtime().State<game::AdRequests>().InterstitialShowFlag = true;
   runtime().LoadScene("MainGame");
 }
 

@@ -1,7 +1,7 @@
 // StartScript: language rule, countdown to the menu, and the scheduler's per-frame step machine.
 #include "start/start_script.h"
 
-#include "board/shared_state.h"
+#include "game/state.h"
 #include "platform/core/log.h"
 #include "platform/runtime/ads_house.h"
 #include "platform/runtime/runtime.h"
@@ -15,7 +15,7 @@ std::string InterfaceLanguage(const std::string& systemLanguage) {
 
 void StartScript::Awake() {
   runtime().DontDestroyOnLoad(gameObject());
-  shared::G().StartScript.Langauge = InterfaceLanguage(runtime().device().systemLanguage);
+  runtime().State<game::Choice>().Langauge = InterfaceLanguage(runtime().device().systemLanguage);
 }
 
 void StartScript::Start() {
@@ -41,7 +41,7 @@ void StartScript::Update() {
 
 // One flag per idle frame, in a fixed order; the rest wait.
 void StartScript::TakeRequest() {
-  auto& s = shared::G().StartScript;
+  auto& s = runtime().State<game::AdRequests>();
   const std::pair<bool*, int> order[] = {
       {&s.InterstitialShowFlag, 2000},    {&s.InterstitialReloadFlag, 2100}, {&s.InterstitialCloseFlag, 2200},
       {&s.BannerViewReloadFlag, 3100},    {&s.BannerViewCloseFlag, 3200},    {&s.MidBannerViewReloadFlag, 5100},

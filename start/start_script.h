@@ -13,7 +13,7 @@ namespace start {
 std::string InterfaceLanguage(const std::string& systemLanguage);
 
 // Survives every scene load: one instance for the whole run. Screens talk to the
-// scheduler only through the request flags of the shared state.
+// scheduler only through the game's ad requests (game::AdRequests).
 class StartScript : public rt::Component {
  public:
   // Set by the scene before the first frame; without one a house client with defaults is made.

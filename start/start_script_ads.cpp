@@ -1,5 +1,5 @@
 // StartScript's advertising operations and event handlers.
-#include "board/shared_state.h"
+#include "game/state.h"
 #include "platform/core/log.h"
 #include "platform/runtime/runtime.h"
 #include "start/start_script.h"
@@ -37,7 +37,7 @@ void StartScript::SubscribeBanner(rt::ads::BannerView& b) {
 void StartScript::RequestBanner() {
   if (!client) return;
   if (bannerView) bannerView->Destroy();
-  bannerView = client->CreateBanner(shared::G().StartScript.AD_BANNER_ID, AdSize::SmartBanner(), AdPosition::Bottom);
+  bannerView = client->CreateBanner(runtime().State<game::AdRequests>().AD_BANNER_ID, AdSize::SmartBanner(), AdPosition::Bottom);
   SubscribeBanner(*bannerView);
   bannerView->LoadAd(CreateAdRequest());
   BannerViewExistFlag = true;
@@ -47,7 +47,7 @@ void StartScript::RequestBanner() {
 void StartScript::RequestInterstitial() {
   if (!client) return;
   if (interstitial) interstitial->Destroy();
-  interstitial = client->CreateInterstitial(shared::G().StartScript.AD_INTER_ID);
+  interstitial = client->CreateInterstitial(runtime().State<game::AdRequests>().AD_INTER_ID);
   auto& e = interstitial->events;
   e.loaded = [this] { HandleInterstitialLoaded(); };
   e.failedToLoad = [this](const std::string& m) { HandleInterstitialFailedToLoad(m); };
@@ -63,7 +63,7 @@ void StartScript::ShowInterstitial() {
 }
 
 void StartScript::InitMidBanner() {
-  auto& s = shared::G().StartScript;
+  auto& s = runtime().State<game::AdRequests>();
   s.AdsWidth = 300;
   s.AdsHeight = 250;
   s.AdsOffsetY = static_cast<float>(s.AdsHeight) * 0.5f;
@@ -76,7 +76,7 @@ void StartScript::InitMidBanner() {
 
 void StartScript::RequestMidBanner() {
   if (!client) return;
-  const auto& s = shared::G().StartScript;
+  const auto& s = runtime().State<game::AdRequests>();
   if (MidBannerView) MidBannerView->Destroy();
   MidBannerView = client->CreateBanner(s.AD_MIDBANNER_ID, AdSize{s.AdsWidth, s.AdsHeight, false},
                                        static_cast<int>(s.AdsPosX), static_cast<int>(s.AdsPosY));
@@ -89,7 +89,7 @@ void StartScript::RequestMidBanner() {
 
 void StartScript::CreateAndLoadRewardedAd() {
   if (!client) return;
-  rewardedAd = client->CreateRewarded(shared::G().StartScript.AD_REWARD_ID);
+  rewardedAd = client->CreateRewarded(runtime().State<game::AdRequests>().AD_REWARD_ID);
   auto& e = rewardedAd->events;
   e.loaded = [this] { HandleRewardedAdLoaded(); };
   e.failedToLoad = [this](const std::string& m) { HandleRewardedAdFailedToLoad(m); };

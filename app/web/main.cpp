@@ -74,8 +74,8 @@ EMSCRIPTEN_KEEPALIVE double orchard_frames_drawn() { return g_page ? static_cast
 
 int main() {
   const long seed = CountFrom("seed", Take(js_query("seed")), static_cast<long>(std::time(nullptr)));
-  core::Rng().Seed(static_cast<uint64_t>(seed));
   static rt::Runtime rt;
+  rt.random().Seed(static_cast<uint64_t>(seed));
   g_rt = &rt;
   const std::string lang = Take(js_query("lang"));
   rt.device().systemLanguage = lang.empty() ? rt::LanguageFromLocale(Take(js_browser_locale())) : lang;
@@ -95,7 +95,7 @@ int main() {
   else if (!board.empty())
     core::Log("Page option board=" + board + " is not easy, hard or random; ignored");
   content::RegisterAll(rt, copt);
-  rt.LoadSceneNow(content::FirstScene(copt));
+  rt.LoadSceneNow(content::FirstScene(rt, copt));
   page.SetFixedStep(StepFrom(Take(js_query("dt"))));
   page.SetMaxFrames(CountFrom("frames", Take(js_query("frames")), -1));
   page.Start();

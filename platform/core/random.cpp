@@ -19,9 +19,4 @@ float Random::Range(float lo, float hi) {
   return lo + (hi - lo) * (static_cast<float>(r) / static_cast<float>(1u << 24));
 }
 
-Random& Rng() {
-  static Random r(1);
-  return r;
-}
-
 }  // namespace core

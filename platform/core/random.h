@@ -1,4 +1,4 @@
-// Seedable uniform random source shared by the whole game.
+// Seedable uniform random source; the game keeps one per runtime.
 #pragma once
 #include <cstdint>
 #include <random>
@@ -17,8 +17,5 @@ class Random {
  private:
   std::mt19937_64 eng_;
 };
-
-// The process-wide source (seeded from --seed).
-Random& Rng();
 
 }  // namespace core

@@ -4,8 +4,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
+#include "platform/core/random.h"
 #include "platform/runtime/assets.h"
 #include "platform/runtime/camera.h"
 #include "platform/runtime/object.h"
@@ -127,6 +129,13 @@ class Runtime {
   const std::vector<PlayedSound>& soundHistory() const { return soundHistory_; }
   void ClearSoundHistory() { soundHistory_.clear(); }
 
+  // --- the game's state: one value of each type per runtime, made on first use and
+  // kept until the runtime goes, so a fresh runtime is a fresh game.
+  template <class T>
+  T& State();
+  // The game's random source (seeded from --seed).
+  core::Random& random() { return State<core::Random>(); }
+
   // Called at the end of every frame (bots, dumps, screenshots hook in here).
   std::vector<std::function<void(Runtime&)>> frameEndHooks;
 
@@ -143,6 +152,8 @@ class Runtime {
   friend class Object;
   void OnComponentAdded(Component* c);
 
+  // First, so it outlives the scene: components reach it while they go.
+  std::map<std::type_index, std::shared_ptr<void>> states_;
   std::map<std::string, SceneBuilder> scenes_;
   std::map<std::string, PrefabBuilder> prefabs_;
   std::map<std::string, std::shared_ptr<Sprite>> sprites_;
@@ -171,5 +182,12 @@ class Runtime {
   std::vector<PlayedSound> pendingSounds_;
   std::vector<PlayedSound> soundHistory_;
 };
+
+template <class T>
+T& Runtime::State() {
+  auto& slot = states_[std::type_index(typeid(T))];
+  if (!slot) slot = std::make_shared<T>();
+  return *static_cast<T*>(slot.get());
+}
 
 }  // namespace rt

@@ -8,7 +8,7 @@
 namespace {
 
 // Applies the moves with the game's rule; false at the first illegal one.
-bool Replay(shared::GameState& g, const std::vector<autoplay::Move>& moves) {
+bool Replay(board::BoardState& g, const std::vector<autoplay::Move>& moves) {
   core::Random rng(1);
   board::BoardModel m(g, rng);
   auto& mc = g.Board;
@@ -24,19 +24,17 @@ bool Replay(shared::GameState& g, const std::vector<autoplay::Move>& moves) {
   return true;
 }
 
-int TilesLeft(const shared::GameState& g) {
+int TilesLeft(const board::BoardState& g) {
   int n = 0;
   for (const auto& col : g.Board.tiles)
     for (int v : col) n += board::BoardModel::IsTile(v);
   return n;
 }
 
-std::unique_ptr<shared::GameState> Dealt(int diff, int level, uint64_t seed) {
-  auto g = std::make_unique<shared::GameState>();
+std::unique_ptr<board::BoardState> Dealt(int diff, int level, uint64_t seed) {
+  auto g = std::make_unique<board::BoardState>();
   core::Random rng(seed);
   board::BoardModel m(*g, rng);
-  g->MenuScript.SelDiff = diff;
-  g->MenuScript.SelLevel = level;
   m.SelDiff = diff;
   m.SelLevel = level;
   m.DealSelectedLevel();
@@ -48,7 +46,7 @@ TEST(Solver, OrdersItFindsAreLegalAndEmptyTheBoard) {
   for (uint64_t seed = 1; seed <= 12; ++seed) {
     auto g = Dealt(0, 0, seed);
     const auto r = autoplay::Solve(g->Board, 20000);
-    auto replay = std::make_unique<shared::GameState>(*g);
+    auto replay = std::make_unique<board::BoardState>(*g);
     ASSERT_TRUE(Replay(*replay, r.moves)) << "seed " << seed;
     if (r.solved) {
       ++solved;
@@ -61,7 +59,7 @@ TEST(Solver, OrdersItFindsAreLegalAndEmptyTheBoard) {
 }
 
 TEST(Solver, LockedBoardHasNoMoveAndIsNotSolved) {
-  auto g = std::make_unique<shared::GameState>();
+  auto g = std::make_unique<board::BoardState>();
   core::Random rng(1);
   board::BoardModel m(*g, rng);
   std::string err;

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "autoplay/state_dump.h"
-#include "board/shared_state.h"
 #include "content/content.h"
+#include "game/state.h"
 #include "platform/core/log.h"
 #include "platform/headless/headless.h"
 
@@ -17,7 +17,6 @@ namespace {
 class StateDump : public ::testing::Test {
  protected:
   StateDump() {
-    shared::ResetGameState();
     core::SetLogToStderr(false);
     rt.device().screenWidth = 540;
     rt.device().screenHeight = 960;
@@ -26,7 +25,7 @@ class StateDump : public ::testing::Test {
     o.noAds = true;
     o.dataDir = ::testing::TempDir();
     content::RegisterAll(rt, o);
-    rt.LoadSceneNow(content::FirstScene(o));
+    rt.LoadSceneNow(content::FirstScene(rt, o));
     headless::Runner(rt, 1.0f / 60).Run(430);  // the board is dealt and standing
   }
   ~StateDump() override { core::SetLogToStderr(true); }
@@ -68,10 +67,9 @@ TEST_F(StateDump, KeepsItsKeysAndListsTheDealtTiles) {
 TEST_F(StateDump, NaNAndInfinityBecomeNullAndOddTextStaysText) {
   rt.Step(std::numeric_limits<float>::quiet_NaN());
   ASSERT_TRUE(std::isnan(rt.time()));
-  auto& g = shared::G();
-  g.MakeCube.ShowHintTime = std::numeric_limits<float>::infinity();
-  g.StartScript.AdsScale = -std::numeric_limits<float>::infinity();
-  g.StartScript.Langauge = "quote \" back \\ line\n tab\t \x01 bad \xff\xfe end";
+  rt.State<game::Round>().ShowHintTime = std::numeric_limits<float>::infinity();
+  rt.State<game::AdRequests>().AdsScale = -std::numeric_limits<float>::infinity();
+  rt.State<game::Choice>().Langauge = "quote \" back \\ line\n tab\t \x01 bad \xff\xfe end";
   const nlohmann::json j = Parsed();
   EXPECT_TRUE(j["time"].is_null());
   EXPECT_TRUE(j["MakeCube"]["ShowHintTime"].is_null());

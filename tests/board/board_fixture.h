@@ -45,7 +45,7 @@ class BoardTest : public ::testing::Test {
   int MaxX() const { return g->Board.maxX; }
   int MaxY() const { return g->Board.maxY; }
 
-  std::unique_ptr<shared::GameState> g = std::make_unique<shared::GameState>();
+  std::unique_ptr<board::BoardState> g = std::make_unique<board::BoardState>();
   core::Random rng{1};
   board::BoardModel m{*g, rng};
 };

@@ -21,7 +21,7 @@ TEST_F(BoardPicture, ReadsRowsTopFirstWithAnImplicitRing) {
   EXPECT_EQ(Idx(3, 1), 1);
   EXPECT_EQ(Idx(1, 3), 2);
   EXPECT_EQ(m.CardDefAmount, 3);
-  EXPECT_EQ(g->PlayScript.CardAmount, 3);
+  EXPECT_EQ(g->Board.tileCount, 3);
 }
 
 TEST_F(BoardPicture, PrintsWhatItReads) {

@@ -47,15 +47,15 @@ TEST_F(Deal, BufferHoldsPairsOfKindsInTableOrderBeforeTheShuffle) {
     SCOPED_TRACE(c.n);
     m.CardDefAmount = c.n;
     m.InitData();
-    EXPECT_EQ(g->PlayScript.CardAmount, c.n);
+    EXPECT_EQ(g->Board.tileCount, c.n);
     // An odd count writes one entry past the tiles: the partner of the last one.
     const int written = c.n + c.n % 2;
-    EXPECT_EQ(KindCounts(g->MenuScript.TabDefBuf, written), c.counts);
-    EXPECT_TRUE(std::all_of(g->MenuScript.TabDefBuf.begin() + written, g->MenuScript.TabDefBuf.end(),
+    EXPECT_EQ(KindCounts(g->TabDefBuf, written), c.counts);
+    EXPECT_TRUE(std::all_of(g->TabDefBuf.begin() + written, g->TabDefBuf.end(),
                             [](int v) { return v == 0; }));
   }
   // The odd count's extra copy lies outside the shuffled entries.
-  EXPECT_EQ(g->MenuScript.TabDefBuf[5], 1);
+  EXPECT_EQ(g->TabDefBuf[5], 1);
 }
 
 TEST_F(Deal, TilesAreNumberedRowByRowFromTheBottomAndObstaclesCoded) {
@@ -73,7 +73,7 @@ TEST_F(Deal, TilesAreNumberedRowByRowFromTheBottomAndObstaclesCoded) {
   for (int x = 1; x <= 9; ++x)
     for (int y = 1; y <= 10; ++y) {
       if (board::BoardModel::IsTile(Idx(x, y))) {
-        EXPECT_EQ(Type(x, y), g->MenuScript.TabDefBuf[Idx(x, y) - 1]);
+        EXPECT_EQ(Type(x, y), g->TabDefBuf[Idx(x, y) - 1]);
       }
     }
   // A tile cell's frame comes after its tile; an 's' cell gets ground and obstacle.
@@ -122,12 +122,12 @@ TEST_F(Deal, StartupMovesTilesBetweenCellsKeepingEachTilesKind) {
     EXPECT_TRUE(p.visible);
   }
   // The buffer follows the tiles: entry k is the kind of the k-th tile cell.
-  for (int k = 0; k < 90; ++k) EXPECT_EQ(g->MenuScript.TabDefBuf[k], Type(1 + k % 9, 1 + k / 9));
+  for (int k = 0; k < 90; ++k) EXPECT_EQ(g->TabDefBuf[k], Type(1 + k % 9, 1 + k / 9));
 }
 
 TEST_F(Deal, OneSeedDealsOneBoard) {
   auto deal = [](uint64_t seed) {
-    shared::GameState state;
+    board::BoardState state;
     core::Random r(seed);
     board::BoardModel model(state, r);
     model.SelDiff = 1;

@@ -74,7 +74,7 @@ TEST(Gravity, AWinnableDealUnderEachGravityClearsByItsOrder) {
       for (uint64_t seed = 1; seed <= 10; ++seed) {
         SCOPED_TRACE("gravity " + std::to_string(static_cast<int>(g)) + " level " + std::to_string(level) +
                      " seed " + std::to_string(seed));
-        auto state = std::make_unique<shared::GameState>();
+        auto state = std::make_unique<board::BoardState>();
         core::Random rng(seed);
         board::BoardModel m(*state, rng);
         m.SelLevel = level;

@@ -128,7 +128,7 @@ TEST(Solver, EveryClassicDealItCallsClearableReplaysToAClear) {
     for (int level = 0; level < (diff == 0 ? 2 : 16); ++level) {
       for (uint64_t seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE("board " + std::to_string(diff) + "/" + std::to_string(level) + " seed " + std::to_string(seed));
-        auto g = std::make_unique<shared::GameState>();
+        auto g = std::make_unique<board::BoardState>();
         core::Random rng(seed);
         board::BoardModel m(*g, rng);
         m.SelDiff = diff;

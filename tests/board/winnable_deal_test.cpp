@@ -14,7 +14,7 @@
 namespace {
 
 struct Dealt {
-  std::unique_ptr<shared::GameState> g = std::make_unique<shared::GameState>();
+  std::unique_ptr<board::BoardState> g = std::make_unique<board::BoardState>();
   std::vector<board::Pair> order;
 };
 

@@ -7,9 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "board/shared_state.h"
+#include "board/board_state.h"
 #include "board_view/make_cube.h"
 #include "content/parts.h"
+#include "game/state.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/headless/headless.h"
@@ -43,8 +44,7 @@ class BoardViewTest : public ::testing::Test {
 
   BoardViewTest() {
     core::SetLogToStderr(false);
-    shared::ResetGameState();
-    core::Rng().Seed(11);
+    rt.random().Seed(11);
     content::RegisterBoardResources(rt);
     rt.RegisterScene("Board", [this](rt::Runtime& r) {
       content::BuildMainGameBoard(r);
@@ -61,8 +61,8 @@ class BoardViewTest : public ::testing::Test {
 
   // Loads the scene with a board: a layout string, or the selected level when empty.
   void Open(const std::string& layout, int selDiff = 0, int selLevel = 0) {
-    g().MenuScript.SelDiff = selDiff;
-    g().MenuScript.SelLevel = selLevel;
+    choice().SelDiff = selDiff;
+    choice().SelLevel = selLevel;
     rt.LoadSceneNow("Board");
     cube = rt.Find("Scripts")->GetComponent<board_view::MakeCube>();
     ASSERT_NE(cube, nullptr);
@@ -71,9 +71,9 @@ class BoardViewTest : public ::testing::Test {
   // Through the opening and the drop, until the board is ready for taps.
   void OpenReady(const std::string& layout, int selDiff = 0, int selLevel = 0) {
     Open(layout, selDiff, selLevel);
-    for (int i = 0; i < 600 && !(cube->RunStep == 203 && g().PlayScript.ReadyRunFlag); ++i) Step();
+    for (int i = 0; i < 600 && !(cube->RunStep == 203 && round().ReadyRunFlag); ++i) Step();
     ASSERT_EQ(cube->RunStep, 203);
-    ASSERT_TRUE(g().PlayScript.ReadyRunFlag);
+    ASSERT_TRUE(round().ReadyRunFlag);
   }
 
   void Step() { runner.StepOne(); }
@@ -82,9 +82,11 @@ class BoardViewTest : public ::testing::Test {
   }
   void Seconds(float s) { Frames(static_cast<int>(std::lround(s / kDt))); }
 
-  shared::GameState& g() { return shared::G(); }
-  int Idx(int x, int y) { return g().Board.tiles[x][y]; }
-  int Kind(int x, int y) { return g().Board.kinds[x][y]; }
+  game::Choice& choice() { return rt.State<game::Choice>(); }
+  game::Round& round() { return rt.State<game::Round>(); }
+  board::BoardState& boardState() { return rt.State<board::BoardState>(); }
+  int Idx(int x, int y) { return boardState().Board.tiles[x][y]; }
+  int Kind(int x, int y) { return boardState().Board.kinds[x][y]; }
   rt::Object* Tile(int x, int y) { return cube->TileAt(x, y); }
 
   // Taps the face of a tile object as a player would: its screen point, one frame.
@@ -111,8 +113,8 @@ class BoardViewTest : public ::testing::Test {
   // Tile cells in scan order, optionally of one kind.
   std::vector<std::pair<int, int>> TileCells(int kind = -1) {
     std::vector<std::pair<int, int>> out;
-    for (int y = 1; y < g().Board.maxY; ++y)
-      for (int x = 1; x < g().Board.maxX; ++x)
+    for (int y = 1; y < boardState().Board.maxY; ++y)
+      for (int x = 1; x < boardState().Board.maxX; ++x)
         if (board::BoardModel::IsTile(Idx(x, y)) && (kind < 0 || Kind(x, y) == kind)) out.push_back({x, y});
     return out;
   }

@@ -10,15 +10,15 @@ namespace {
 using DriverTest = BoardViewTest;
 
 TEST_F(DriverTest, CreationGivesFreshGridsAndSetUpClearsAStaleHint) {
-  g().Board.tiles[20][20] = 7;
-  g().Board.kinds[3][30] = 9;
-  g().MakeCube.ShowHintTime = 4.0f;  // left over from an earlier board
+  boardState().Board.tiles[20][20] = 7;
+  boardState().Board.kinds[3][30] = 9;
+  round().ShowHintTime = 4.0f;  // left over from an earlier board
   Open("");
   EXPECT_EQ(Idx(20, 20), 0);
   EXPECT_EQ(Kind(3, 30), 0);
   OpenReady("");
   EXPECT_EQ(Idx(20, 20), -1);
-  EXPECT_EQ(g().MakeCube.ShowHintTime, 0.0f);
+  EXPECT_EQ(round().ShowHintTime, 0.0f);
 }
 
 TEST_F(DriverTest, OpeningStepsCueTheirSoundsAndSetUpRunsAfterAboutFiveAndAHalfSeconds) {
@@ -61,7 +61,7 @@ TEST_F(DriverTest, OpeningStepsCueTheirSoundsAndSetUpRunsAfterAboutFiveAndAHalfS
 
 TEST_F(DriverTest, TilesAreNamedNumberedAndFacedByTheirCells) {
   OpenReady("");
-  const auto& mc = g().Board;
+  const auto& mc = boardState().Board;
   rt::Object* mast = rt.Find("MastGroup");
   ASSERT_EQ(mast->childCount(), 56u);
   std::set<int> indices;
@@ -83,8 +83,8 @@ TEST_F(DriverTest, TilesAreNamedNumberedAndFacedByTheirCells) {
   EXPECT_EQ(indices.size(), 56u);
   EXPECT_EQ(*indices.begin(), 1);
   EXPECT_EQ(*indices.rbegin(), 56);
-  EXPECT_EQ(g().PlayScript.CardAmount, 56);
-  EXPECT_EQ(g().PlayScript.enPairAmounmt, g().Board.pairCount);
+  EXPECT_EQ(round().CardAmount, 56);
+  EXPECT_EQ(round().enPairAmounmt, boardState().Board.pairCount);
 }
 
 TEST_F(DriverTest, TheDropLandsEveryTileAndRaisesReadyWhenTheSecondIsUp) {
@@ -99,7 +99,7 @@ TEST_F(DriverTest, TheDropLandsEveryTileAndRaisesReadyWhenTheSecondIsUp) {
   }
   // The set-up frame already ran the first sixtieth of the drop.
   float elapsed = kDt;
-  while (!g().PlayScript.ReadyRunFlag && elapsed < 2.0f) {
+  while (!round().ReadyRunFlag && elapsed < 2.0f) {
     Step();
     elapsed += kDt;
   }
@@ -133,9 +133,9 @@ TEST_P(GroundTest, EveryLayoutCellGetsItsGroundAndObstaclesTheirMushroomAndCode)
   EXPECT_EQ(made["GroundGress"], open + rocks);
   EXPECT_EQ(made["Mushroom"], rocks);
   EXPECT_EQ(static_cast<int>(TileCells().size()), tiles);
-  for (int y = 1; y < g().Board.maxY; ++y)
-    for (int x = 1; x < g().Board.maxX; ++x)
-      if (g().Board.layout[x][y] == 's') {
+  for (int y = 1; y < boardState().Board.maxY; ++y)
+    for (int x = 1; x < boardState().Board.maxX; ++x)
+      if (boardState().Board.layout[x][y] == 's') {
         EXPECT_EQ(Idx(x, y), 1100 + 100 * x + y);
       }
 }
@@ -160,7 +160,7 @@ TEST_F(DriverTest, TheSettleMovementOfALineShiftRenamesAndSlidesTheTiles) {
   OpenReady("....-");  // one row: x = 1..4 at y = 1
   rt::Object* second = Tile(2, 1);
   const int t = Idx(2, 1);
-  g().Board.tiles[1][1] = -1;  // as if column 1 had been emptied
+  boardState().Board.tiles[1][1] = -1;  // as if column 1 had been emptied
   cube->ShiftLeftLineStartup(1, 1);
   EXPECT_EQ(second->name(), "MJ:" + std::to_string(t) + ":1:1");
   EXPECT_EQ(Idx(4, 1), -1);  // takes over the free ring cell

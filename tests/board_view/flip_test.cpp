@@ -18,7 +18,7 @@ class FlipWaveTest : public BoardViewTest, public ::testing::WithParamInterface<
 
 TEST_P(FlipWaveTest, ColumnsStartATenthApartAndAllStandUpright) {
   OpenReady("", 0, 0);  // Easy: columns 1..7
-  g().PlayScript.ReadyRunFlag = GetParam().readyBefore;
+  round().ReadyRunFlag = GetParam().readyBefore;
   const long from = rt.frameCount() + 1;
   cube->StartToForground();
   std::map<int, float> startOfColumn;
@@ -36,7 +36,7 @@ TEST_P(FlipWaveTest, ColumnsStartATenthApartAndAllStandUpright) {
     const core::Vec3 e = Tile(x, y)->eulerAngles();
     EXPECT_NEAR(e.x, 270.0f, 0.01f);
   }
-  EXPECT_TRUE(g().PlayScript.ReadyRunFlag);
+  EXPECT_TRUE(round().ReadyRunFlag);
   int starts = 0;
   for (const auto& s : SoundsFrom(from)) starts += s.clip == "Audio/Start";
   EXPECT_EQ(starts, GetParam().startSounds);

@@ -10,7 +10,7 @@ class HintTest : public BoardViewTest {
   // Four tiles of one kind in a row; the pair count remembers the first two.
   void SetUp() override {
     OpenReady("....-");
-    g().MenuScript.HintCount = 3;
+    choice().HintCount = 3;
   }
   void Hint() { rt.Find("Scripts")->SendMessage("SetHint", 0); }
   void Reshuffle() { rt.Find("Scripts")->SendMessage("SetReshuffle", 0); }
@@ -25,8 +25,8 @@ TEST_F(HintTest, ArrowsStandOverTheRememberedPairAndSpendOneHint) {
   EXPECT_EQ(cube->childCubeHint0->position(), RestOver(1, 1));
   EXPECT_EQ(cube->childCubeHint1->position(), RestOver(2, 1));
   EXPECT_NEAR(cube->childCubeHint0->eulerAngles().x, 20.0f, 1e-3f);
-  EXPECT_EQ(g().MenuScript.HintCount, 2);
-  EXPECT_FLOAT_EQ(g().MakeCube.ShowHintTime, 10.5f);
+  EXPECT_EQ(choice().HintCount, 2);
+  EXPECT_FLOAT_EQ(round().ShowHintTime, 10.5f);
   EXPECT_FLOAT_EQ(cube->board.BusyTime, 0.35f);
   Step();
   const auto heard = SoundsFrom(from);
@@ -56,7 +56,7 @@ TEST_F(HintTest, ArrowsBobAboutTheirRestHeightAndGoAfterTenAndAHalfSeconds) {
   Hint();
   ASSERT_TRUE(ArrowsShown());
   EXPECT_EQ(cube->childCubeHint0->position(), RestOver(1, 1));
-  EXPECT_EQ(g().MenuScript.HintCount, 1);
+  EXPECT_EQ(choice().HintCount, 1);
 }
 
 TEST_F(HintTest, ATapCutsTheHintEvenWhenRefusedButNotWhileTheBoardIsBusy) {
@@ -67,20 +67,20 @@ TEST_F(HintTest, ATapCutsTheHintEvenWhenRefusedButNotWhileTheBoardIsBusy) {
 
   Hint();
   ASSERT_TRUE(Tap(1, 1));  // within the hint's 0.35 s
-  EXPECT_GT(g().MakeCube.ShowHintTime, 10.0f);
+  EXPECT_GT(round().ShowHintTime, 10.0f);
   EXPECT_EQ(cube->SeledCount, 0);
 
   Seconds(0.4f);
   ASSERT_TRUE(sinking);
   ASSERT_TRUE(TapObject(sinking.get()));  // a removed tile: refused, but it reached the board
-  EXPECT_FLOAT_EQ(g().MakeCube.ShowHintTime, 0.05f);
+  EXPECT_FLOAT_EQ(round().ShowHintTime, 0.05f);
   Frames(4);
   EXPECT_FALSE(ArrowsShown());
 
   Hint();
   Seconds(0.4f);
   ASSERT_TRUE(Tap(1, 1));
-  EXPECT_FLOAT_EQ(g().MakeCube.ShowHintTime, 0.05f);
+  EXPECT_FLOAT_EQ(round().ShowHintTime, 0.05f);
   EXPECT_EQ(cube->SeledCount, 1);
   Frames(4);
   EXPECT_FALSE(ArrowsShown());
@@ -90,13 +90,13 @@ TEST_F(HintTest, HintsWhileBusyAreIgnoredAndSpendNothing) {
   TapPair({1, 1}, {2, 1});  // a removal keeps the board busy 0.1 s
   Hint();
   EXPECT_FALSE(ArrowsShown());
-  EXPECT_EQ(g().MenuScript.HintCount, 3);
+  EXPECT_EQ(choice().HintCount, 3);
   WaitNotBusy();
   Step();  // the recount has remembered the remaining pair
   Hint();
   Seconds(0.3f);
   Hint();  // within 0.35 s of the first
-  EXPECT_EQ(g().MenuScript.HintCount, 2);
+  EXPECT_EQ(choice().HintCount, 2);
   EXPECT_EQ(cube->childCubeHint0->position().x, RestOver(3, 1).x);
 }
 
@@ -135,8 +135,8 @@ TEST_F(HintTest, AReshuffleClearsSelectionArrowsAndPathButNoTile) {
   Seconds(0.4f);
   ASSERT_TRUE(ArrowsShown());
   ASSERT_GT(cube->MoundAllTime, 0.0f);
-  const shared::Grid idx = g().Board.tiles, kinds = g().Board.kinds;
-  const float hintLeft = g().MakeCube.ShowHintTime;
+  const board::Grid idx = boardState().Board.tiles, kinds = boardState().Board.kinds;
+  const float hintLeft = round().ShowHintTime;
   const long from = rt.frameCount() + 1;
 
   Reshuffle();
@@ -144,10 +144,10 @@ TEST_F(HintTest, AReshuffleClearsSelectionArrowsAndPathButNoTile) {
   Step();
   EXPECT_FALSE(ArrowsShown());
   EXPECT_EQ(rt.Find("MoundGroup")->childCount(), 0u) << "the path is cut on the next frame";
-  EXPECT_LT(g().MakeCube.ShowHintTime, hintLeft) << "the hint time keeps running";
-  EXPECT_GT(g().MakeCube.ShowHintTime, 0.0f);
-  EXPECT_EQ(g().Board.tiles, idx);
-  EXPECT_EQ(g().Board.kinds, kinds);
+  EXPECT_LT(round().ShowHintTime, hintLeft) << "the hint time keeps running";
+  EXPECT_GT(round().ShowHintTime, 0.0f);
+  EXPECT_EQ(boardState().Board.tiles, idx);
+  EXPECT_EQ(boardState().Board.kinds, kinds);
   const auto heard = SoundsFrom(from);
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].clip, "Audio/Reshuffle");

@@ -76,20 +76,20 @@ TEST_F(RemovalTest, TheSixthPairWithinTheAnimationsVanishesAtOnce) {
 
 TEST_F(RemovalTest, WithSoundOffNothingPlaysAndTheLastCuesWaitForSoundOn) {
   OpenReady("....-");
-  g().MenuScript.SelSoundFlag = false;
+  choice().SelSoundFlag = false;
   const long from = rt.frameCount();
   TapPair({1, 1}, {2, 1});
-  g().PlayScript.PlayAudioIndex = 3;
+  round().PlayAudioIndex = 3;
   Frames(10);
   EXPECT_TRUE(SoundsFrom(from).empty());
 
-  g().MenuScript.SelSoundFlag = true;
+  choice().SelSoundFlag = true;
   Step();
   std::map<std::string, float> heard;
   for (const auto& s : SoundsFrom(rt.frameCount())) heard[s.clip] = s.volume;
   // The selection clip was replaced by the pairing clip before it could play.
   EXPECT_EQ(heard, (std::map<std::string, float>{{"Audio/Final", 0.7f}, {"Audio/Paired", 0.7f}}));
-  EXPECT_EQ(g().PlayScript.PlayAudioIndex, 0);
+  EXPECT_EQ(round().PlayAudioIndex, 0);
 }
 
 TEST_F(RemovalTest, TheSinkCueReplacesAPairingClipSetTheFrameBefore) {
@@ -99,7 +99,7 @@ TEST_F(RemovalTest, TheSinkCueReplacesAPairingClipSetTheFrameBefore) {
   ASSERT_TRUE(Tap(3, 1));
   while (!(cube->AniObjStatus[0] == 85 && cube->AniObjTime[0] <= 2 * kDt)) Step();
   ASSERT_TRUE(Tap(4, 1));  // the pair goes; the first tile of the earlier pair sinks next frame
-  ASSERT_EQ(g().PlayScript.CardAmount, 0);
+  ASSERT_EQ(round().CardAmount, 0);
   const long next = rt.frameCount() + 1;
   Frames(3);
   std::vector<std::string> heard;
@@ -112,7 +112,7 @@ TEST_F(RemovalTest, PlayControllerRequestsPlayTheirClipOnceAndAreCleared) {
   const std::pair<int, const char*> requests[] = {
       {1, "Audio/Start"}, {2, "Audio/GameOver"}, {3, "Audio/Final"}, {4, "Audio/Good"}, {7, nullptr}, {-1, nullptr}};
   for (const auto& [request, clip] : requests) {
-    g().PlayScript.PlayAudioIndex = request;
+    round().PlayAudioIndex = request;
     Step();
     const auto heard = SoundsFrom(rt.frameCount());
     if (clip) {
@@ -122,7 +122,7 @@ TEST_F(RemovalTest, PlayControllerRequestsPlayTheirClipOnceAndAreCleared) {
     } else {
       EXPECT_TRUE(heard.empty()) << request;
     }
-    EXPECT_EQ(g().PlayScript.PlayAudioIndex, 0);
+    EXPECT_EQ(round().PlayAudioIndex, 0);
   }
 }
 

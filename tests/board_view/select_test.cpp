@@ -21,21 +21,21 @@ TEST_F(SelectTest, AJoinedPairLeavesTheGridsAtOnceAndIsRecountedOnTheNextFrame) 
     EXPECT_EQ(Idx(x, 1), -1);
     EXPECT_EQ(Kind(x, 1), 0);
   }
-  EXPECT_EQ(g().PlayScript.CardAmount, 2);
+  EXPECT_EQ(round().CardAmount, 2);
   EXPECT_EQ(cube->SeledCount, 0);
   EXPECT_FALSE(cube->childCubeMask0->activeSelf());
   EXPECT_FLOAT_EQ(cube->board.BusyTime, 0.1f);
   EXPECT_FLOAT_EQ(cube->board.StartCheckEnPairAmountTime, 0.01f);
-  g().PlayScript.enPairAmounmt = -7;  // so the recount shows
+  round().enPairAmounmt = -7;  // so the recount shows
   Step();
-  EXPECT_EQ(g().PlayScript.enPairAmounmt, 1);
-  EXPECT_EQ(g().PlayScript.FinalFlag, 0);
+  EXPECT_EQ(round().enPairAmounmt, 1);
+  EXPECT_EQ(round().FinalFlag, 0);
 
   WaitNotBusy();
   TapPair({3, 1}, {4, 1});
-  EXPECT_EQ(g().PlayScript.CardAmount, 0);
-  EXPECT_EQ(g().PlayScript.FinalFlag, 1);
-  EXPECT_EQ(g().PlayScript.enPairAmounmt, 0);
+  EXPECT_EQ(round().CardAmount, 0);
+  EXPECT_EQ(round().FinalFlag, 1);
+  EXPECT_EQ(round().enPairAmounmt, 0);
   EXPECT_LE(cube->board.StartCheckEnPairAmountTime, 0.0f) << "the last pair needs no recount";
 }
 
@@ -43,8 +43,8 @@ TEST_F(SelectTest, ARemovalThatLeavesNoPairLosesTheBoardAndKeepsItBusyForOneAndA
   OpenReady("...-");  // three tiles: one is left without a partner
   TapPair({1, 1}, {2, 1});
   Step();
-  EXPECT_EQ(g().PlayScript.FinalFlag, 2);
-  EXPECT_EQ(g().PlayScript.enPairAmounmt, 0);
+  EXPECT_EQ(round().FinalFlag, 2);
+  EXPECT_EQ(round().enPairAmounmt, 0);
   EXPECT_EQ(cube->SeledCount, 0);
   EXPECT_FLOAT_EQ(cube->board.BusyTime, 1.5f) << "the losing frame does not count it down";
 }
@@ -85,9 +85,9 @@ TEST_F(SelectTest, TapsWhileBusyOrOnARemovedTileAreDropped) {
 TEST_F(SelectTest, ASecondTapOnAnotherKindOrAnUnreachableTileMovesTheSelection) {
   OpenReady("...-...-...-");  // 3 x 3: the middle tile is walled in
   const std::pair<int, int> corner{1, 1}, middle{2, 2}, edge{2, 1};
-  g().Board.kinds[1][1] = 5;
-  g().Board.kinds[2][2] = 5;
-  g().Board.kinds[2][1] = 6;
+  boardState().Board.kinds[1][1] = 5;
+  boardState().Board.kinds[2][2] = 5;
+  boardState().Board.kinds[2][1] = 6;
   for (const auto& [first, second] : {std::pair{corner, edge}, std::pair{corner, middle}}) {
     cube->SeledCount = 0;
     ASSERT_TRUE(Tap(first.first, first.second));
@@ -96,7 +96,7 @@ TEST_F(SelectTest, ASecondTapOnAnotherKindOrAnUnreachableTileMovesTheSelection) 
     EXPECT_EQ(cube->TouchLocX0, second.first);
     EXPECT_EQ(cube->TouchLocY0, second.second);
     EXPECT_EQ(cube->SeledName0, Tile(second.first, second.second)->name());
-    EXPECT_EQ(g().PlayScript.CardAmount, 9);
+    EXPECT_EQ(round().CardAmount, 9);
   }
 }
 

@@ -7,8 +7,8 @@ namespace {
 class WinnableHint : public BoardViewTest {
  protected:
   void SetUp() override {
-    g().MenuScript.WinnableDeals = true;
-    g().MenuScript.HintCount = 9;
+    choice().WinnableDeals = true;
+    choice().HintCount = 9;
     OpenReady("", 0, 0);  // Easy
   }
   void Hint() {
@@ -23,16 +23,16 @@ class WinnableHint : public BoardViewTest {
 
 TEST_F(WinnableHint, TheDealClearsByItsOrderAndTheHintWalksIt) {
   ASSERT_EQ(cube->hintPlan.size(), 28u);
-  EXPECT_TRUE(board::ReplayClears(g().Board, cube->hintPlan));
+  EXPECT_TRUE(board::ReplayClears(boardState().Board, cube->hintPlan));
   // Follow the hint pair after pair: the board is cleared.
-  for (int n = 0; n < 28 && g().PlayScript.FinalFlag == 0; ++n) {
+  for (int n = 0; n < 28 && round().FinalFlag == 0; ++n) {
     Hint();
     const board::Pair p = Hinted();
-    ASSERT_TRUE(g().Board.CanRemove(p.a, p.b)) << "pair " << n;
+    ASSERT_TRUE(boardState().Board.CanRemove(p.a, p.b)) << "pair " << n;
     ASSERT_TRUE(Take(p)) << "pair " << n;
     Seconds(0.3f);
   }
-  EXPECT_EQ(g().PlayScript.FinalFlag, 1);
+  EXPECT_EQ(round().FinalFlag, 1);
 }
 
 TEST_F(WinnableHint, AfterStrayingTheHintSolvesAgainAndALostBoardIsSaidOnce) {
@@ -40,7 +40,7 @@ TEST_F(WinnableHint, AfterStrayingTheHintSolvesAgainAndALostBoardIsSaidOnce) {
   // player's own way, not the order's.
   bool strayed = false;
   for (auto it = cube->hintPlan.rbegin(); it + 1 != cube->hintPlan.rend() && !strayed; ++it)
-    if (g().Board.CanRemove(it->a, it->b)) {
+    if (boardState().Board.CanRemove(it->a, it->b)) {
       ASSERT_TRUE(Take(*it));
       Seconds(0.3f);
       strayed = true;
@@ -49,13 +49,13 @@ TEST_F(WinnableHint, AfterStrayingTheHintSolvesAgainAndALostBoardIsSaidOnce) {
   Hint();
   std::vector<board::Pair> rest = cube->hintPlan;
   ASSERT_FALSE(rest.empty());
-  EXPECT_TRUE(board::ReplayClears(g().Board, rest));
-  EXPECT_TRUE(g().Board.CanRemove(Hinted().a, Hinted().b));
+  EXPECT_TRUE(board::ReplayClears(boardState().Board, rest));
+  EXPECT_TRUE(boardState().Board.CanRemove(Hinted().a, Hinted().b));
 
   // One tile turned to another kind leaves two kinds odd: no clearing order.
   core::LogCapture log;
   const board::Cell c = rest.back().a;
-  g().Board.kinds[c.x][c.y] = g().Board.KindAt(rest.back().a) == 0 ? 1 : 0;
+  boardState().Board.kinds[c.x][c.y] = boardState().Board.KindAt(rest.back().a) == 0 ? 1 : 0;
   Hint();
   Hint();
   EXPECT_EQ(log.Count("Hint: no clearing order is left on this board"), 1);

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <map>
 
-#include "board/shared_state.h"
 #include "bonus/bonus_script.h"
 #include "content/parts.h"
+#include "game/state.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/runtime/runtime.h"
@@ -24,14 +24,13 @@ float DegreesBetween(const core::Quat& a, const core::Quat& b) {
 class Bonus : public ::testing::Test {
  protected:
   void SetUp() override {
-    shared::ResetGameState();
-    core::Rng().Seed(5);
+    rt.random().Seed(5);
     core::SetLogToStderr(false);
     content::RegisterMenuResources(rt);
   }
   // A round on a 9:16 screen for `level`, started and dealt.
   bonus::BonusScript* Round(int level) {
-    shared::G().MenuScript.SelLevel = level;
+    rt.State<game::Choice>().SelLevel = level;
     auto* b = rt.CreateObject("Bonus")->AddComponent<bonus::BonusScript>();
     Frames(1);
     b->BonusStart1("unused");
@@ -56,7 +55,7 @@ std::map<int, int> Counts(const std::vector<int>& d) {
 }
 
 TEST_F(Bonus, DecksHoldTheirCardsAndShufflesKeepThem) {
-  bonus::BonusScript b;
+  auto& b = *rt.CreateObject("Bonus")->AddComponent<bonus::BonusScript>();
   const std::map<int, int> one{{0, 8}, {1, 4}, {2, 2}, {3, 1}, {4, 3}, {5, 2}};
   const std::map<int, int> two{{0, 10}, {1, 5}, {2, 3}, {3, 1}, {4, 2}, {5, 2}};
   const std::map<int, int> three{{0, 13}, {1, 6}, {2, 3}, {3, 1}, {4, 2}, {5, 2}};
@@ -83,7 +82,7 @@ TEST_F(Bonus, ARoundDealsFourFaceDownCardsFromThePileToTheirSlots) {
   EXPECT_TRUE(log.Contains("InitRandomCard 0"));
   const float slots[] = {0.855f, 0.285f, -0.285f, -0.855f};
   for (int i = 0; i < 4; ++i) {
-    rt::Object* c = bonus::BonusScript::childCubeObj[i].get();
+    rt::Object* c = rt.State<bonus::BonusCards>().childCubeObj[i].get();
     ASSERT_NE(c, nullptr);
     const int kind = b->TabDefInit1[i];
     EXPECT_EQ(c->name(), "Bonus_0_" + std::to_string(i) + "_" + std::to_string(kind));
@@ -97,23 +96,23 @@ TEST_F(Bonus, ARoundDealsFourFaceDownCardsFromThePileToTheirSlots) {
   }
   Frames(32);  // 0.5 s
   for (int i = 0; i < 4; ++i) {
-    const core::Vec3 p = bonus::BonusScript::childCubeObj[i]->position();
+    const core::Vec3 p = rt.State<bonus::BonusCards>().childCubeObj[i]->position();
     EXPECT_LT(glm::length(p - b->childCubeObjNewPos[i]), 1e-5) << "card " << i << " reached its slot";
   }
 }
 
 TEST_F(Bonus, ALevelBeyondTheDecksIsNotShuffled) {
   Round(7);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(bonus::BonusScript::childCubeObj[i]->name(), "Bonus_7_" + std::to_string(i) + "_0");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(rt.State<bonus::BonusCards>().childCubeObj[i]->name(), "Bonus_7_" + std::to_string(i) + "_0");
   EXPECT_TRUE(log.Contains("InitRandomCard 7"));
   EXPECT_FALSE(log.ContainsPrefix("InitRandomCard 0 "));
 }
 
 TEST_F(Bonus, ASecondRoundHoldsNewCardsAndLeavesTheOldOnes) {
   auto* b = Round(1);
-  rt::Object* first = bonus::BonusScript::childCubeObj[0].get();
+  rt::Object* first = rt.State<bonus::BonusCards>().childCubeObj[0].get();
   b->BonusStart1();
-  EXPECT_NE(bonus::BonusScript::childCubeObj[0].get(), first);
+  EXPECT_NE(rt.State<bonus::BonusCards>().childCubeObj[0].get(), first);
   Frames(1);
   EXPECT_EQ(CardsInScene(), 8);
 }
@@ -123,17 +122,17 @@ TEST_F(Bonus, TheChosenCardTurnsFaceUpAfterItsDelayAndSnaps) {
   Frames(32);
   ASSERT_TRUE(b->SelectCard(2, 0.25f));
   EXPECT_FALSE(b->SelectCard(4, 0.25f));
-  rt::Object* c = bonus::BonusScript::childCubeObj[2].get();
+  rt::Object* c = rt.State<bonus::BonusCards>().childCubeObj[2].get();
   Frames(16);  // the delay
   EXPECT_LT(DegreesBetween(c->rotation(), core::EulerToQuat({90, 180, 0})), 1e-2);
   Frames(16);
   EXPECT_GT(DegreesBetween(c->rotation(), core::EulerToQuat({90, 180, 0})), 60.0f) << "turning";
-  EXPECT_FALSE(bonus::BonusScript::SeledCardOpened);
+  EXPECT_FALSE(rt.State<bonus::BonusCards>().SeledCardOpened);
   Frames(17);
-  EXPECT_TRUE(bonus::BonusScript::SeledCardOpened);
+  EXPECT_TRUE(rt.State<bonus::BonusCards>().SeledCardOpened);
   EXPECT_LT(DegreesBetween(c->rotation(), core::EulerToQuat({270, 180, 0})), 1e-2);
   for (int i : {0, 1, 3})
-    EXPECT_LT(DegreesBetween(bonus::BonusScript::childCubeObj[i]->rotation(), core::EulerToQuat({90, 180, 0})), 1e-2);
+    EXPECT_LT(DegreesBetween(rt.State<bonus::BonusCards>().childCubeObj[i]->rotation(), core::EulerToQuat({90, 180, 0})), 1e-2);
 }
 
 TEST_F(Bonus, AllCardsTurnFaceDownAgain) {
@@ -141,18 +140,18 @@ TEST_F(Bonus, AllCardsTurnFaceDownAgain) {
   Frames(32);
   b->SelectCard(0, 0.01f);
   Frames(40);
-  ASSERT_TRUE(bonus::BonusScript::SeledCardOpened);
+  ASSERT_TRUE(rt.State<bonus::BonusCards>().SeledCardOpened);
   b->StartToBackground();
   for (int f = 0; f < 40; ++f) {
     rt.Step(kDt);
     b->UpdateRotateToBackGround(kDt);
   }
   for (int i = 0; i < 4; ++i)
-    EXPECT_LT(DegreesBetween(bonus::BonusScript::childCubeObj[i]->rotation(), core::EulerToQuat({90, 180, 0})), 1e-2);
+    EXPECT_LT(DegreesBetween(rt.State<bonus::BonusCards>().childCubeObj[i]->rotation(), core::EulerToQuat({90, 180, 0})), 1e-2);
   EXPECT_TRUE(log.Contains("UpdateRotateToBackGround 0"));
   EXPECT_TRUE(log.Contains("UpdateRotateToBackGround 3"));
   b->BonusStart1();
-  EXPECT_FALSE(bonus::BonusScript::SeledCardOpened) << "a new round clears the result";
+  EXPECT_FALSE(rt.State<bonus::BonusCards>().SeledCardOpened) << "a new round clears the result";
 }
 
 }  // namespace

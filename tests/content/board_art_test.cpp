@@ -7,11 +7,11 @@
 #include <set>
 #include <string>
 
-#include "board/shared_state.h"
 #include "board_view/make_cube.h"
 #include "content/art.h"
 #include "content/board_art.h"
 #include "content/parts.h"
+#include "game/state.h"
 #include "platform/core/log.h"
 #include "platform/headless/headless.h"
 #include "platform/runtime/render.h"
@@ -27,7 +27,6 @@ constexpr float kDt = 1.0f / 60.0f;
 class BoardArt : public ::testing::Test {
  protected:
   BoardArt() {
-    shared::ResetGameState();
     core::SetLogToStderr(false);
     rt.device().screenWidth = 540;
     rt.device().screenHeight = 960;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "board/shared_state.h"
 #include "content/content.h"
+#include "game/state.h"
 #include "platform/core/log.h"
 #include "platform/headless/headless.h"
 #include "platform/runtime/runtime.h"
@@ -22,7 +22,6 @@ class ScenesArt : public ::testing::TestWithParam<SceneCase> {};
 
 TEST_P(ScenesArt, NameOnlyRegisteredPictures) {
   const SceneCase& c = GetParam();
-  shared::ResetGameState();
   core::SetLogToStderr(false);
   core::LogCapture log;
   rt::Runtime rt;
@@ -31,7 +30,7 @@ TEST_P(ScenesArt, NameOnlyRegisteredPictures) {
   opt.noAds = true;
   RegisterAll(rt, opt);
   rt.LoadSceneNow("Start");  // settles the language
-  shared::G().MenuScript.SelStyle = c.style;
+  rt.State<game::Choice>().SelStyle = c.style;
   rt.LoadSceneNow(c.scene);
   headless::Runner run(rt, 1.0f / 60);
   for (int i = 0; i < 5; ++i) run.StepOne();

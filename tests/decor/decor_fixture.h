@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "board/shared_state.h"
 #include "content/parts.h"
+#include "game/state.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/runtime/runtime.h"
@@ -23,8 +23,7 @@ inline float DegreesBetween(const core::Quat& a, const core::Quat& b) {
 class DecorFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    shared::ResetGameState();
-    core::Rng().Seed(11);
+    rt.random().Seed(11);
     core::SetLogToStderr(false);
     content::RegisterMenuResources(rt);
   }

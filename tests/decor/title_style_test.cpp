@@ -50,12 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Title, TheLogoFollowsTheLanguageWhichItLeavesAlone) {
   for (const char* lang : {"English", "Chinese"}) {
-    shared::G().StartScript.Langauge = lang;
+    rt.State<game::Choice>().Langauge = lang;
     log.Clear();
     auto* t = Ready(70);
     auto* card = t->gameObject()->FindChild("Card")->GetComponent<rt::SpriteRenderer>();
     EXPECT_EQ(card->sprite->path, std::string(lang) == "Chinese" ? "General/logo_zh" : "General/logo_en");
-    EXPECT_EQ(shared::G().StartScript.Langauge, lang);
+    EXPECT_EQ(rt.State<game::Choice>().Langauge, lang);
     EXPECT_TRUE(log.Contains("...StyleAnimation ..."));
     rt.DestroyNow(t->gameObject());
   }
@@ -119,7 +119,7 @@ TEST_F(Style, TheTurnBackFromTwentyOrLessSnapsToTwenty) {
 TEST_F(Style, AThemeChangeWaitsForThePauseThenRestartsTheFlip) {
   auto* s = Ready(20);
   s->DelayTime = 1;
-  shared::G().MenuScript.SelStyle = 1;
+  rt.State<game::Choice>().SelStyle = 1;
   Frames(32);
   EXPECT_EQ(s->SelStyle, 0) << "not during the pause";
   Frames(40);
@@ -128,7 +128,7 @@ TEST_F(Style, AThemeChangeWaitsForThePauseThenRestartsTheFlip) {
   EXPECT_EQ(s->StepCount, 205);
   EXPECT_EQ(SpriteOf("Preview/B0"), "General/MyStyle1");
   EXPECT_EQ(SpriteOf("Cardd/Card"), "General/MyStyle1");
-  shared::G().MenuScript.SelStyle = 0;
+  rt.State<game::Choice>().SelStyle = 0;
   Frames(1);
   EXPECT_EQ(s->StepCount, 201) << "back to 200 from where it rested, and on in the same frame";
 }

@@ -123,7 +123,7 @@ TEST_F(EndEffects, ExplosionCopiesGoAfterTheirLifetimeOnTheGalaxyLayer) {
   host->AddComponent<flow::SpecialEffectsScript>();
   auto* fp = rt.CreateObject("Final")->AddComponent<flow::FinalProc>();
   Frames(1);
-  ASSERT_EQ(flow::SpecialEffectsScript::Instance, host->GetComponent<flow::SpecialEffectsScript>());
+  ASSERT_EQ(flow::SpecialEffectsScript::Registered(rt), host->GetComponent<flow::SpecialEffectsScript>());
   fp->CreateFinalTime("");
   rt::Object* boom = rt.Find("MyExplosion");
   ASSERT_NE(boom, nullptr);
@@ -144,9 +144,9 @@ TEST_F(EndEffects, ASecondHelperIsReportedAndTakesOver) {
   auto* second = rt.CreateObject("More")->AddComponent<flow::SpecialEffectsScript>();
   Frames(1);
   EXPECT_TRUE(log.Contains("Multiple instances of SpecialEffectsHelper!"));
-  EXPECT_EQ(flow::SpecialEffectsScript::Instance, second);
+  EXPECT_EQ(flow::SpecialEffectsScript::Registered(rt), second);
   rt.DestroyNow(rt.Find("More"));
-  EXPECT_EQ(flow::SpecialEffectsScript::Instance, nullptr);
+  EXPECT_EQ(flow::SpecialEffectsScript::Registered(rt), nullptr);
 }
 
 }  // namespace

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "board/shared_state.h"
+#include "board/board_state.h"
 #include "content/parts.h"
 #include "flow/play_script.h"
+#include "game/state.h"
 #include "platform/core/log.h"
 #include "platform/headless/headless.h"
 #include "platform/runtime/physics.h"
@@ -30,9 +31,9 @@ class FakeBoard : public rt::Component {
     });
     OnMessage("SetHint", [this](const rt::MessageArg&) {
       ++hints;
-      auto& g = shared::G();
-      if (g.MenuScript.HintCount >= 1) --g.MenuScript.HintCount;
-      g.MakeCube.ShowHintTime = 10.5f;
+      auto& choice = runtime().State<game::Choice>();
+      if (choice.HintCount >= 1) --choice.HintCount;
+      runtime().State<game::Round>().ShowHintTime = 10.5f;
     });
     OnMessage("SetReshuffle", [this](const rt::MessageArg&) { ++reshuffles; });
   }
@@ -44,7 +45,6 @@ class FakeBoard : public rt::Component {
 class PlayFixture : public ::testing::Test {
  protected:
   explicit PlayFixture(int w = 540, int h = 960) : store(std::make_shared<rt::MemoryStore>()) {
-    shared::ResetGameState();
     core::SetLogToStderr(false);
     rt.device().screenWidth = w;
     rt.device().screenHeight = h;
@@ -61,17 +61,17 @@ class PlayFixture : public ::testing::Test {
 
   // Loads the play scene on a board and runs its set-up frame.
   void Load(int selDiff = 0, int selLevel = 0) {
-    shared::G().MenuScript.SelDiff = selDiff;
-    shared::G().MenuScript.SelLevel = selLevel;
+    rt.State<game::Choice>().SelDiff = selDiff;
+    rt.State<game::Choice>().SelLevel = selLevel;
     rt.LoadSceneNow("MainGame");
     Frames(1);
   }
   // Loads, reports the board ready and runs until the clock has started.
   void StartGame(int selDiff = 0, int selLevel = 0) {
     Load(selDiff, selLevel);
-    shared::G().PlayScript.ReadyRunFlag = true;
-    shared::G().PlayScript.CardAmount = 56;
-    shared::G().PlayScript.enPairAmounmt = 12;
+    rt.State<game::Round>().ReadyRunFlag = true;
+    rt.State<game::Round>().CardAmount = 56;
+    rt.State<game::Round>().enPairAmounmt = 12;
     ASSERT_TRUE(RunUntil([&] { return play()->StartRunFlag; }, 10));
   }
 

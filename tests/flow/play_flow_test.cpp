@@ -23,13 +23,13 @@ TEST_F(PlayFlow, OpeningShowsLevelHintsAndZeroTimeAndWaitsForTheBoard) {
   EXPECT_EQ(Text("MenuPanel/Canvas/PbReshuffle/Text"), "");
   EXPECT_FALSE(Active("FinalPanel/FinalPass"));
   EXPECT_FALSE(Active("FinalPanel/GameOver"));
-  EXPECT_TRUE(shared::G().StartScript.BannerViewCloseFlag);
+  EXPECT_TRUE(rt.State<game::AdRequests>().BannerViewCloseFlag);
   EXPECT_FALSE(rt.input().multiTouchEnabled);
   EXPECT_FALSE(log.Contains("Start.."));
 
-  shared::G().PlayScript.ReadyRunFlag = true;
-  shared::G().PlayScript.CardAmount = 56;
-  shared::G().PlayScript.enPairAmounmt = 9;
+  rt.State<game::Round>().ReadyRunFlag = true;
+  rt.State<game::Round>().CardAmount = 56;
+  rt.State<game::Round>().enPairAmounmt = 9;
   EXPECT_EQ(FramesUntil([&] { return play()->StartRunFlag; }, 10), 2);  // 1006, then 1007
   EXPECT_EQ(log.Count("Start.."), 1);
   EXPECT_EQ(Text("MenuPanel/Canvas/TextTiles"), "56");
@@ -49,10 +49,10 @@ TEST_F(PlayFlow, HintAllowanceByBoardAndNoReshuffle) {
     const char* name;
   } cases[] = {{0, 0, 3, "Easy"}, {0, 1, 1, "Hard"}, {1, 0, 1, "R-1"}, {1, 15, 1, "R-16"}};
   for (const auto& c : cases) {
-    shared::G().MenuScript.ReshuffleCount = 4;
+    rt.State<game::Choice>().ReshuffleCount = 4;
     Load(c.d, c.l);
-    EXPECT_EQ(shared::G().MenuScript.HintCount, c.hints) << c.name;
-    EXPECT_EQ(shared::G().MenuScript.ReshuffleCount, 0) << c.name;
+    EXPECT_EQ(rt.State<game::Choice>().HintCount, c.hints) << c.name;
+    EXPECT_EQ(rt.State<game::Choice>().ReshuffleCount, 0) << c.name;
     EXPECT_EQ(Text("MenuPanel/Canvas/TextLevel"), c.name);
     EXPECT_EQ(Text("MenuPanel/Canvas/PbHint/Text"), std::to_string(c.hints));
   }
@@ -65,7 +65,7 @@ TEST_F(PlayFlow, ClockCountsFromTheStartAndStopsWhenTheEndIsSeen) {
   EXPECT_EQ(Text("MenuPanel/Canvas/TextTime"), "00:10");
   Frames(3600);
   EXPECT_EQ(Text("MenuPanel/Canvas/TextTime"), "01:10");
-  shared::G().PlayScript.FinalFlag = 2;
+  rt.State<game::Round>().FinalFlag = 2;
   Frames(1);
   const float stopped = play()->CurrentRunTime;
   Frames(300);
@@ -93,9 +93,9 @@ TEST_F(PlayFlow, ClearedGameStoresTheRecordAndShowsThePanelAboutThreePointTwoSec
   store->SetFloat("RecordTime0_1", 100.0f);
   StartGame(0, 1);
   Frames(1800);
-  shared::G().PlayScript.FinalFlag = 1;
-  shared::G().PlayScript.enPairAmounmt = 0;
-  shared::G().PlayScript.CardAmount = 0;
+  rt.State<game::Round>().FinalFlag = 1;
+  rt.State<game::Round>().enPairAmounmt = 0;
+  rt.State<game::Round>().CardAmount = 0;
   Frames(1);
   EXPECT_EQ(play()->GameOverType, 200);
   const float time = play()->CurrentRunTime;
@@ -107,8 +107,8 @@ TEST_F(PlayFlow, ClearedGameStoresTheRecordAndShowsThePanelAboutThreePointTwoSec
   EXPECT_FLOAT_EQ(store->GetFloat("RecordTime0_1"), time);
   EXPECT_EQ(Text("MenuPanel/Canvas/TextBest"), "00:30");
   EXPECT_EQ(Text("FinalPanel/FinalPass/Canvas/FinalText"), "00:30");
-  EXPECT_EQ(shared::G().PlayScript.PlayAudioIndex, 3);
-  EXPECT_TRUE(shared::G().StartScript.BannerViewReloadFlag);
+  EXPECT_EQ(rt.State<game::Round>().PlayAudioIndex, 3);
+  EXPECT_TRUE(rt.State<game::AdRequests>().BannerViewReloadFlag);
   EXPECT_NE(rt.Find("MyZTdustD"), nullptr);
   EXPECT_FALSE(Active("FinalPanel/GameOver"));
   EXPECT_EQ(Text("MenuPanel/Canvas/TextTiles"), "0");
@@ -119,14 +119,14 @@ TEST_F(PlayFlow, ClearedGameStoresTheRecordAndShowsThePanelAboutThreePointTwoSec
 TEST_F(PlayFlow, LostGameShowsGameOverThreeSecondsLaterAndWritesNoRecord) {
   StartGame(1, 6);
   Frames(300);
-  shared::G().PlayScript.FinalFlag = 2;
+  rt.State<game::Round>().FinalFlag = 2;
   Frames(1);
   EXPECT_EQ(play()->GameOverType, 100);
   const int frames = FramesUntil([&] { return Active("FinalPanel/GameOver"); }, 400);
   EXPECT_NEAR(frames * kDt, 3.0f, 3 * kDt);
   EXPECT_EQ(play()->RunStep, 20002);
-  EXPECT_EQ(shared::G().PlayScript.PlayAudioIndex, 2);
-  EXPECT_TRUE(shared::G().StartScript.BannerViewReloadFlag);
+  EXPECT_EQ(rt.State<game::Round>().PlayAudioIndex, 2);
+  EXPECT_TRUE(rt.State<game::AdRequests>().BannerViewReloadFlag);
   EXPECT_FALSE(Active("FinalPanel/FinalPass"));
   EXPECT_FALSE(store->HasKey("RecordCount1_6"));
   EXPECT_FALSE(store->HasKey("RecordTime1_6"));
@@ -135,10 +135,10 @@ TEST_F(PlayFlow, LostGameShowsGameOverThreeSecondsLaterAndWritesNoRecord) {
 
 TEST_F(PlayFlow, AnEndRaisedDuringTheOpeningTakesEffectRightAfterTheStart) {
   Load();
-  shared::G().PlayScript.FinalFlag = 1;
+  rt.State<game::Round>().FinalFlag = 1;
   Frames(30);
   EXPECT_EQ(play()->GameOverType, 0);
-  shared::G().PlayScript.ReadyRunFlag = true;
+  rt.State<game::Round>().ReadyRunFlag = true;
   ASSERT_TRUE(RunUntil([&] { return play()->StartRunFlag; }, 10));
   EXPECT_EQ(log.Count("Start.."), 1);
   Frames(1);
@@ -190,12 +190,14 @@ struct BoardOnScreen {
 };
 
 BoardOnScreen Project(const rt::Camera& cam, int level, int w, int h) {
-  board::BoardModel model;
+  board::BoardState state;
+  core::Random rng;
+  board::BoardModel model(state, rng);
   model.SelLevel = level;
   model.AllocateGrids();
   model.CopyLevelBuffer0(level);
   model.ComputeScreenOffset(w, h);
-  const int maxX = shared::G().Board.maxX, maxY = shared::G().Board.maxY;
+  const int maxX = state.Board.maxX, maxY = state.Board.maxY;
   BoardOnScreen b{static_cast<float>(w), 0, static_cast<float>(h), 0, 0, 0};
   for (int x : {1, maxX - 1})
     for (int y : {1, maxY - 1})

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "board/shared_state.h"
+#include "board/board_state.h"
 #include "board_view/make_cube.h"
 #include "content/content.h"
 #include "flow/play_script.h"
+#include "game/state.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/timetext.h"
@@ -25,16 +26,15 @@ class PlayGame : public ::testing::Test {
  protected:
   PlayGame() : store(std::make_shared<rt::MemoryStore>()) {
     core::SetLogToStderr(false);
-    shared::ResetGameState();
     rt.SetStore(store);
     content::RegisterAll(rt);
   }
   ~PlayGame() override { core::SetLogToStderr(true); }
 
   void Open(int selDiff, int selLevel, uint64_t seed) {
-    core::Rng().Seed(seed);
-    shared::G().MenuScript.SelDiff = selDiff;
-    shared::G().MenuScript.SelLevel = selLevel;
+    rt.random().Seed(seed);
+    rt.State<game::Choice>().SelDiff = selDiff;
+    rt.State<game::Choice>().SelLevel = selLevel;
     rt.LoadSceneNow("MainGame");
     Frames(1);  // set-up
   }
@@ -65,8 +65,8 @@ class PlayGame : public ::testing::Test {
   // Removes the first removable pair the board counted, again and again, until
   // the board is cleared or lost. Returns the end flag.
   int PlayOut() {
-    auto& g = shared::G();
-    for (int guard = 0; guard < 20000 && g.PlayScript.FinalFlag == 0; ++guard) {
+    const auto& round = rt.State<game::Round>();
+    for (int guard = 0; guard < 20000 && round.FinalFlag == 0; ++guard) {
       const board::BoardModel& b = cube()->board;
       rt::Object* a = play()->StartRunFlag && b.enPairHitX1 >= 0 ? cube()->TileAt(b.enPairHitX1, b.enPairHitY1) : nullptr;
       rt::Object* c = play()->StartRunFlag && b.enPairHitX2 >= 0 ? cube()->TileAt(b.enPairHitX2, b.enPairHitY2) : nullptr;
@@ -78,9 +78,9 @@ class PlayGame : public ::testing::Test {
       Frames(8);
       TapTile(c);
       ++pairsTapped;
-      for (int i = 0; i < 10 && g.PlayScript.FinalFlag == 0; ++i) Frames(1);
+      for (int i = 0; i < 10 && round.FinalFlag == 0; ++i) Frames(1);
     }
-    return g.PlayScript.FinalFlag;
+    return round.FinalFlag;
   }
   // Plays boards dealt from successive seeds until one ends with `flag`.
   bool PlayUntilEnd(int flag, int selDiff, int selLevel) {
@@ -117,7 +117,7 @@ TEST_F(PlayGame, ClearedEasyBoardStoresTheRecordAndShowsThePanel) {
   ASSERT_TRUE(PlayUntilEnd(1, 0, 0));
   const long clearedAt = rt.frameCount();
   EXPECT_EQ(pairsTapped, 28);
-  EXPECT_EQ(shared::G().PlayScript.CardAmount, 0);
+  EXPECT_EQ(rt.State<game::Round>().CardAmount, 0);
   Frames(1);
   EXPECT_EQ(play()->GameOverType, 200);
   const float runTime = play()->CurrentRunTime;
@@ -149,8 +149,8 @@ TEST_F(PlayGame, ClearedEasyBoardStoresTheRecordAndShowsThePanel) {
 TEST_F(PlayGame, LostBoardShowsGameOverAndWritesNoRecord) {
   ASSERT_TRUE(PlayUntilEnd(2, 0, 0));
   const long lostAt = rt.frameCount();
-  EXPECT_GT(shared::G().PlayScript.CardAmount, 0);
-  EXPECT_EQ(shared::G().PlayScript.enPairAmounmt, 0);
+  EXPECT_GT(rt.State<game::Round>().CardAmount, 0);
+  EXPECT_EQ(rt.State<game::Round>().enPairAmounmt, 0);
   for (int i = 0; i < 400 && !Active("FinalPanel/GameOver"); ++i) Frames(1);
   ASSERT_TRUE(Active("FinalPanel/GameOver"));
   EXPECT_NEAR((rt.frameCount() - lostAt) * kDt, 3.0f, 4 * kDt);
@@ -170,9 +170,9 @@ TEST_F(PlayGame, HintOnTheRealBoardSpendsOneAndMarksThePair) {
   Frames(200);
   Press("MenuPanel/Canvas/PbHint");
   EXPECT_TRUE(log.Contains("OnHint"));
-  EXPECT_EQ(shared::G().MenuScript.HintCount, 0);
+  EXPECT_EQ(rt.State<game::Choice>().HintCount, 0);
   EXPECT_EQ(rt.Find("MenuPanel/Canvas/PbHint/Text")->GetComponent<rt::UIText>()->text(), "0");
-  EXPECT_GT(shared::G().MakeCube.ShowHintTime, 0);
+  EXPECT_GT(rt.State<game::Round>().ShowHintTime, 0);
   // None left: the button does nothing more.
   Frames(700);
   log.Clear();

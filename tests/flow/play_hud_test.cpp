@@ -19,13 +19,12 @@ TEST_F(PlayHud, HintIsRefusedUntilEveryGuardHolds) {
   };
   const Case cases[] = {
       {"within 3 s of set-up", [](flow::PlayScript* p) { p->KeyBusyTime = 1.0f; }},
-      {"board ended", [](flow::PlayScript*) { shared::G().PlayScript.FinalFlag = 1; }},
-      {"no removable pair", [](flow::PlayScript*) { shared::G().PlayScript.enPairAmounmt = 0; }},
-      {"hint shown", [](flow::PlayScript*) { shared::G().MakeCube.ShowHintTime = 0.5f; }},
-      {"no hint left", [](flow::PlayScript*) { shared::G().MenuScript.HintCount = 0; }},
+      {"board ended", [this](flow::PlayScript*) { rt.State<game::Round>().FinalFlag = 1; }},
+      {"no removable pair", [this](flow::PlayScript*) { rt.State<game::Round>().enPairAmounmt = 0; }},
+      {"hint shown", [this](flow::PlayScript*) { rt.State<game::Round>().ShowHintTime = 0.5f; }},
+      {"no hint left", [this](flow::PlayScript*) { rt.State<game::Choice>().HintCount = 0; }},
   };
   for (const Case& c : cases) {
-    shared::ResetGameState();
     StartGame();
     Frames(200);  // past the set-up lock
     c.breakGuard(play());
@@ -40,7 +39,7 @@ TEST_F(PlayHud, HintIsRefusedUntilEveryGuardHolds) {
 
 TEST_F(PlayHud, HintDuringTheOpeningDoesNothing) {
   Load();
-  shared::G().PlayScript.enPairAmounmt = 5;
+  rt.State<game::Round>().enPairAmounmt = 5;
   Frames(400);
   Press(kHint);
   EXPECT_EQ(board()->hints, 0);
@@ -53,7 +52,7 @@ TEST_F(PlayHud, AcceptedHintLowersTheLabelAndLocksForHalfASecond) {
   EXPECT_EQ(board()->hints, 1);
   EXPECT_EQ(Text(kHintText), "2");
   EXPECT_EQ(log.Count("OnHint"), 1);
-  shared::G().MakeCube.ShowHintTime = 0;  // the arrows went away at once
+  rt.State<game::Round>().ShowHintTime = 0;  // the arrows went away at once
   Frames(10);
   Press(kHint);
   EXPECT_EQ(board()->hints, 1);
@@ -70,7 +69,7 @@ TEST_F(PlayHud, ReshuffleIsRefusedWithoutAllowanceAndLocksItselfOnceAllowed) {
   EXPECT_EQ(board()->reshuffles, 0);
   EXPECT_EQ(Text("MenuPanel/Canvas/PbReshuffle/Text"), "");
 
-  shared::G().MenuScript.ReshuffleCount = 3;
+  rt.State<game::Choice>().ReshuffleCount = 3;
   Press(kReshuffle);
   EXPECT_EQ(board()->reshuffles, 1);
   EXPECT_EQ(log.Count("OnReshuffle"), 1);
@@ -95,7 +94,7 @@ TEST_F(PlayHud, TapsOnCardsReachTheBoardOncePerTapAndOnlyWhilePlaying) {
   EXPECT_TRUE(board()->seled.empty());  // still opening
   EXPECT_FALSE(log.ContainsPrefix("sel  "));
 
-  shared::G().PlayScript.ReadyRunFlag = true;
+  rt.State<game::Round>().ReadyRunFlag = true;
   Frames(3);
   TapWorld({0.3f, 0.1f, 0.4f});
   ASSERT_EQ(board()->seled.size(), 1u);
@@ -118,7 +117,7 @@ TEST_F(PlayHud, TapsStopAtTheEndAndPassAgainOnceTheClearedPanelIsShown) {
   StartGame();
   // On the bottom row of the board, clear of the panel's frame.
   AddTile({0.6f, 0, -1.0f});
-  shared::G().PlayScript.FinalFlag = 1;
+  rt.State<game::Round>().FinalFlag = 1;
   int sentBeforePanel = 0;
   for (int i = 0; i < 30 && !Active("FinalPanel/FinalPass"); ++i) {
     TapWorld({0.6f, 0.1f, -1.0f});
@@ -135,7 +134,7 @@ TEST_F(PlayHud, TapsStopAtTheEndAndPassAgainOnceTheClearedPanelIsShown) {
 TEST_F(PlayHud, TapsStayBlockedAfterALoss) {
   StartGame();
   AddTile({0.6f, 0, -1.0f});
-  shared::G().PlayScript.FinalFlag = 2;
+  rt.State<game::Round>().FinalFlag = 2;
   for (int i = 0; i < 50; ++i) {
     TapWorld({0.6f, 0.1f, -1.0f});
     Frames(5);
@@ -159,13 +158,12 @@ TEST_F(PlayHud, LeavingButtonsLoadTheirScenesAtAnyTime) {
       {"FinalPanel/GameOver/Canvas/PbHome", false, "Menu", "GUI Run to Again"},
   };
   for (const auto& c : cases) {
-    shared::ResetGameState();
     Load(1, 4);
     const bool overPanel = std::string(c.button).find("GameOver") != std::string::npos;
     if (c.afterClear || overPanel) {
-      shared::G().PlayScript.ReadyRunFlag = true;
+      rt.State<game::Round>().ReadyRunFlag = true;
       Frames(3);
-      shared::G().PlayScript.FinalFlag = c.afterClear ? 1 : 2;
+      rt.State<game::Round>().FinalFlag = c.afterClear ? 1 : 2;
       ASSERT_TRUE(RunUntil([&] { return play()->RunStep == 12003 || play()->RunStep == 20002; }, 400));
     }
     log.Clear();
@@ -191,7 +189,7 @@ TEST_F(PlayHud, ReskinsFollowTheTheme) {
       {1, "Sprite/Xmas/MainMenu/playback", "Sprite/XMas/MainMenu/", {0.28235295f, 0.48235294f, 0.68235296f, 1}},
   };
   for (const auto& c : cases) {
-    shared::G().MenuScript.SelStyle = c.style;
+    rt.State<game::Choice>().SelStyle = c.style;
     Load();
     log.Clear();
     play()->ChangeBackSprite();

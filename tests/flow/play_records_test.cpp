@@ -90,12 +90,12 @@ TEST_F(PlayRecords, SoundSettingIsWrittenOnlyWhenSwitched) {
     rt.SetStore(store);
     if (c.stored >= 0) store->SetInt("SelSound", c.stored);
     Load();
-    EXPECT_EQ(shared::G().MenuScript.SelSoundFlag, c.soundOnAtStart) << c.stored;
+    EXPECT_EQ(rt.State<game::Choice>().SelSoundFlag, c.soundOnAtStart) << c.stored;
     EXPECT_EQ(Active("MenuPanel/Canvas/PbSoundOn"), c.soundOnAtStart);
     EXPECT_EQ(Active("MenuPanel/Canvas/PbSoundOff"), !c.soundOnAtStart);
     for (bool on : c.switches) {
       Press(on ? "MenuPanel/Canvas/PbSoundOff" : "MenuPanel/Canvas/PbSoundOn");
-      EXPECT_EQ(shared::G().MenuScript.SelSoundFlag, on);
+      EXPECT_EQ(rt.State<game::Choice>().SelSoundFlag, on);
       EXPECT_EQ(Active("MenuPanel/Canvas/PbSoundOn"), on);
     }
     if (std::string(c.leaveBy) == "quit")

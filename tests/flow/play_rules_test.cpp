@@ -1,9 +1,9 @@
 // The play screen's plain rules: framing by aspect, level names, record keys, best-time rule, start on a board.
 #include <gtest/gtest.h>
 
-#include "board/shared_state.h"
 #include "content/content.h"
 #include "flow/play_script.h"
+#include "game/state.h"
 
 namespace {
 
@@ -56,6 +56,7 @@ TEST(PlayRules, BestUnderTenSecondsCountsAsNoneAndTiesKeepTheBest) {
 }
 
 TEST(PlayRules, BoardOptionOpensThePlayScreenWithTheMenusChoice) {
+  rt::Runtime rt;
   const struct {
     const char* board;
     const char* scene;
@@ -65,21 +66,20 @@ TEST(PlayRules, BoardOptionOpensThePlayScreenWithTheMenusChoice) {
       {"R-16", "MainGame", 1, 15}, {"R-17", "Start", 9, 9},  {"R-0", "Start", 9, 9},     {"Easy", "Start", 9, 9},
   };
   for (const auto& c : cases) {
-    shared::ResetGameState();
-    shared::G().MenuScript.SelDiff = shared::G().MenuScript.SelLevel = 9;
+    rt.State<game::Choice>().SelDiff = rt.State<game::Choice>().SelLevel = 9;
     content::Options opt;
     opt.board = c.board;
-    EXPECT_EQ(content::FirstScene(opt), c.scene) << c.board;
-    EXPECT_EQ(shared::G().MenuScript.SelDiff, c.d) << c.board;
-    EXPECT_EQ(shared::G().MenuScript.SelLevel, c.l) << c.board;
+    EXPECT_EQ(content::FirstScene(rt, opt), c.scene) << c.board;
+    EXPECT_EQ(rt.State<game::Choice>().SelDiff, c.d) << c.board;
+    EXPECT_EQ(rt.State<game::Choice>().SelLevel, c.l) << c.board;
   }
   for (int i = 0; i < 50; ++i) {
     content::Options opt;
     opt.board = "random";
-    ASSERT_EQ(content::FirstScene(opt), "MainGame");
-    EXPECT_EQ(shared::G().MenuScript.SelDiff, 1);
-    EXPECT_GE(shared::G().MenuScript.SelLevel, 0);
-    EXPECT_LE(shared::G().MenuScript.SelLevel, 15);
+    ASSERT_EQ(content::FirstScene(rt, opt), "MainGame");
+    EXPECT_EQ(rt.State<game::Choice>().SelDiff, 1);
+    EXPECT_GE(rt.State<game::Choice>().SelLevel, 0);
+    EXPECT_LE(rt.State<game::Choice>().SelLevel, 15);
   }
 }
 

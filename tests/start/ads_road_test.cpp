@@ -69,7 +69,7 @@ TEST_F(AdRoad, OneMenuVisitAndOneGame) {
 
   // The level ends: the banner is made again and shown over the end panel.
   rt::Object* oldView = BannerView();
-  shared::G().StartScript.BannerViewReloadFlag = true;
+  rt.State<game::AdRequests>().BannerViewReloadFlag = true;
   Seconds(0.5f);
   EXPECT_EQ(log.Count("HandleAdLoaded event received"), 2);
   ASSERT_NE(BannerView(), nullptr);

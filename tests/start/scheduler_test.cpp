@@ -86,7 +86,7 @@ class Scheduler : public StartFixture {
  protected:
   void SetUp() override {
     StartFixture::SetUp();
-    auto& s = shared::G().StartScript;
+    auto& s = rt.State<game::AdRequests>();
     s.AD_BANNER_ID = "unit-b";
     s.AD_INTER_ID = "unit-i";
     s.AD_MIDBANNER_ID = "unit-m";
@@ -112,7 +112,7 @@ TEST_F(Scheduler, InitialisesTheClientOnceBeforeItsFirstFrame) {
 }
 
 TEST_F(Scheduler, ServesRaisedFlagsOneAtATimeInTheFixedOrder) {
-  auto& s = shared::G().StartScript;
+  auto& s = rt.State<game::AdRequests>();
   s.BannerViewCloseFlag = s.BannerViewReloadFlag = s.InterstitialCloseFlag = s.InterstitialReloadFlag =
       s.InterstitialShowFlag = s.MidBannerViewReloadFlag = s.MidBannerViewCloseFlag = true;
   std::vector<int> started;
@@ -138,25 +138,25 @@ TEST_F(Scheduler, ServesRaisedFlagsOneAtATimeInTheFixedOrder) {
 }
 
 TEST_F(Scheduler, AFlagRaisedTwiceBeforeItIsServedIsServedOnce) {
-  shared::G().StartScript.InterstitialReloadFlag = true;
-  shared::G().StartScript.InterstitialReloadFlag = true;
+  rt.State<game::AdRequests>().InterstitialReloadFlag = true;
+  rt.State<game::AdRequests>().InterstitialReloadFlag = true;
   Drain();
   EXPECT_EQ(calls.count("Inter#1.Load"), 1);
   EXPECT_EQ(log.Count("Reload  Interstitial "), 1);
 }
 
 TEST_F(Scheduler, AFlagRaisedDuringASequenceWaitsForIdle) {
-  shared::G().StartScript.InterstitialReloadFlag = true;
+  rt.State<game::AdRequests>().InterstitialReloadFlag = true;
   Frames(1);
   ASSERT_EQ(sched->StepCount, 2101);
-  shared::G().StartScript.BannerViewReloadFlag = true;
+  rt.State<game::AdRequests>().BannerViewReloadFlag = true;
   Frames(1);
   EXPECT_EQ(sched->StepCount, 2101);
-  EXPECT_TRUE(shared::G().StartScript.BannerViewReloadFlag);
+  EXPECT_TRUE(rt.State<game::AdRequests>().BannerViewReloadFlag);
 }
 
 TEST_F(Scheduler, ReloadsWaitATenthOfASecondBetweenDestroyAndCreate) {
-  shared::G().StartScript.InterstitialReloadFlag = true;
+  rt.State<game::AdRequests>().InterstitialReloadFlag = true;
   Frames(7);  // the 2100 frame, then 6 frames: 0.094 s of waiting
   EXPECT_EQ(calls.count("CreateInterstitial(unit-i)=Inter#1"), 0);
   Frames(1);
@@ -165,16 +165,16 @@ TEST_F(Scheduler, ReloadsWaitATenthOfASecondBetweenDestroyAndCreate) {
 }
 
 TEST_F(Scheduler, AHiddenBannerIsHiddenAgainEveryFrameUntilANewOneIsShown) {
-  shared::G().StartScript.BannerViewReloadFlag = true;
+  rt.State<game::AdRequests>().BannerViewReloadFlag = true;
   Drain();
   ASSERT_TRUE(sched->BannerViewExistFlag);
   EXPECT_EQ(calls.count("Banner#1.Hide"), 0) << "a new banner is marked visible before it is shown";
-  shared::G().StartScript.BannerViewCloseFlag = true;
+  rt.State<game::AdRequests>().BannerViewCloseFlag = true;
   Frames(1);
   EXPECT_FALSE(sched->BannerViewExistFlag);
   Frames(10);
   EXPECT_EQ(calls.count("Banner#1.Hide"), 10);
-  shared::G().StartScript.BannerViewReloadFlag = true;
+  rt.State<game::AdRequests>().BannerViewReloadFlag = true;
   Drain();
   const size_t hides = calls.count("Banner#3.Hide");
   EXPECT_EQ(hides, 0u);
@@ -183,27 +183,27 @@ TEST_F(Scheduler, AHiddenBannerIsHiddenAgainEveryFrameUntilANewOneIsShown) {
 
 TEST_F(Scheduler, ShowingWithNothingLoadedOnlyLogs) {
   fake->interstitialsLoad = false;
-  shared::G().StartScript.InterstitialReloadFlag = true;
+  rt.State<game::AdRequests>().InterstitialReloadFlag = true;
   Drain();
-  shared::G().StartScript.InterstitialShowFlag = true;
+  rt.State<game::AdRequests>().InterstitialShowFlag = true;
   Frames(1);
   EXPECT_TRUE(log.Contains("Interstitial is not ready yet"));
   EXPECT_EQ(calls.count("Inter#1.Show"), 0);
 }
 
 TEST_F(Scheduler, CloseLeavesNoInterstitialSoAShowIsNotReady) {
-  shared::G().StartScript.InterstitialReloadFlag = true;
+  rt.State<game::AdRequests>().InterstitialReloadFlag = true;
   Drain();
-  shared::G().StartScript.InterstitialCloseFlag = true;
+  rt.State<game::AdRequests>().InterstitialCloseFlag = true;
   Frames(1);
   EXPECT_EQ(sched->interstitial, nullptr);
-  shared::G().StartScript.InterstitialShowFlag = true;
+  rt.State<game::AdRequests>().InterstitialShowFlag = true;
   Frames(1);
   EXPECT_TRUE(log.Contains("Interstitial is not ready yet"));
 }
 
 TEST_F(Scheduler, EveryLoadAsksWithTheGamesRequestSettings) {
-  shared::G().StartScript.BannerViewReloadFlag = true;
+  rt.State<game::AdRequests>().BannerViewReloadFlag = true;
   Drain();
   const AdRequest& r = calls.lastRequest;
   EXPECT_EQ(r.testDevices, (std::vector<std::string>{"SIMULATOR", ""}));
@@ -232,7 +232,7 @@ TEST_P(MidBanner, CentresTheRectangleAboveTheMiddleLine) {
   rt.device().screenHeight = c.h;
   rt.device().dpi = c.dpi;
   sched->InitMidBanner();
-  const auto& s = shared::G().StartScript;
+  const auto& s = rt.State<game::AdRequests>();
   EXPECT_EQ(s.AdsWidth, 300);
   EXPECT_EQ(s.AdsHeight, 250);
   EXPECT_FLOAT_EQ(s.AdsOffsetY, 125);
@@ -253,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MidCase{540, 960, 0, 1, 120, 230, "CreateBanner(unit-m,300x250@120,230)=Banner#1"}));
 
 TEST_F(Scheduler, MidBannerStepsOnlyWait) {
-  shared::G().StartScript.MidBannerViewReloadFlag = true;
-  shared::G().StartScript.MidBannerViewCloseFlag = true;
+  rt.State<game::AdRequests>().MidBannerViewReloadFlag = true;
+  rt.State<game::AdRequests>().MidBannerViewCloseFlag = true;
   Drain();
   EXPECT_EQ(calls.list.size(), 2u) << "nothing beyond the initialisation";
 }

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "board/shared_state.h"
 #include "content/content.h"
 #include "content/parts.h"
+#include "game/state.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/headless/headless.h"
@@ -24,7 +24,7 @@ inline constexpr float kDt = 1.0f / 64.0f;
 // What the play controller does for the scheduler when a game starts; counts the taps it sees.
 class StandInPlay : public rt::Component {
  public:
-  void Start() override { shared::G().StartScript.BannerViewCloseFlag = true; }
+  void Start() override { runtime().State<game::AdRequests>().BannerViewCloseFlag = true; }
   void Update() override {
     if (runtime().input().pointerDown) ++taps;
   }
@@ -34,8 +34,7 @@ class StandInPlay : public rt::Component {
 class StartFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    shared::ResetGameState();
-    core::Rng().Seed(7);
+    rt.random().Seed(7);
     core::SetLogToStderr(false);
   }
 

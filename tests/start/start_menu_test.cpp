@@ -23,7 +23,7 @@ TEST_F(StartScreen, LoadsTheMenuOnceAfterThreeQuartersOfASecond) {
 
 TEST_F(StartScreen, TheWholeGameWithNoBoardOpensOnTheStartScreen) {
   content::RegisterAll(rt);
-  const std::string first = content::FirstScene();
+  const std::string first = content::FirstScene(rt);
   EXPECT_EQ(first, "Start");
   rt.LoadSceneNow(first);
   EXPECT_NE(script(), nullptr);
@@ -63,7 +63,7 @@ TEST_P(LanguageRule, StoresTheLanguageAndPicksThePictures) {
   const LanguageCase& c = GetParam();
   language = c.device;
   Boot();
-  EXPECT_EQ(shared::G().StartScript.Langauge, c.stored);
+  EXPECT_EQ(rt.State<game::Choice>().Langauge, c.stored);
   RunUntilScene("Menu");
   Frames(2);
   EXPECT_TRUE(log.Contains(std::string("Lang = ") + c.stored));
@@ -79,7 +79,7 @@ TEST_P(LanguageRule, StoresTheLanguageAndPicksThePictures) {
   auto* card = rt.Find("MenuGroup/Logo/Card")->GetComponent<rt::SpriteRenderer>();
   ASSERT_TRUE(card->sprite);
   EXPECT_EQ(card->sprite->path, c.logo);
-  EXPECT_EQ(shared::G().StartScript.Langauge, c.stored) << "the title animation leaves the language alone";
+  EXPECT_EQ(rt.State<game::Choice>().Langauge, c.stored) << "the title animation leaves the language alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,15 +112,15 @@ TEST_P(PlayButtons, SetTheChoiceAndStartTheGame) {
   const PlayCase& c = GetParam();
   Boot();
   RunUntilScene("Menu");
-  shared::G().MenuScript.SelLevel = 99;
+  rt.State<game::Choice>().SelLevel = 99;
   Tap(std::string("MenuGroup/Canvas/") + c.button);
   EXPECT_EQ(rt.pendingScene(), "MainGame");
-  EXPECT_EQ(shared::G().MenuScript.SelDiff, c.selDiff);
+  EXPECT_EQ(rt.State<game::Choice>().SelDiff, c.selDiff);
   if (c.selLevel >= 0) {
-    EXPECT_EQ(shared::G().MenuScript.SelLevel, c.selLevel);
+    EXPECT_EQ(rt.State<game::Choice>().SelLevel, c.selLevel);
   } else {
-    EXPECT_GE(shared::G().MenuScript.SelLevel, 0);
-    EXPECT_LE(shared::G().MenuScript.SelLevel, 15);
+    EXPECT_GE(rt.State<game::Choice>().SelLevel, 0);
+    EXPECT_LE(rt.State<game::Choice>().SelLevel, 15);
   }
   Frames(1);
   EXPECT_EQ(rt.activeScene(), "MainGame");
@@ -137,8 +137,8 @@ TEST_F(Menu, AnyOtherIndexDrawsEveryRandomBoardAndNeverASeventeenth) {
     for (int i = 0; i < 200; ++i) {
       menu()->KeyBusyTime = 0;
       menu()->OnButtonPlay(idx);
-      EXPECT_EQ(shared::G().MenuScript.SelDiff, 1);
-      seen.insert(shared::G().MenuScript.SelLevel);
+      EXPECT_EQ(rt.State<game::Choice>().SelDiff, 1);
+      seen.insert(rt.State<game::Choice>().SelLevel);
     }
   }
   EXPECT_EQ(seen.size(), 16u);
@@ -149,18 +149,18 @@ TEST_F(Menu, AnyOtherIndexDrawsEveryRandomBoardAndNeverASeventeenth) {
 TEST_F(Menu, ASecondPlayTapWithinTheLockDoesNothing) {
   OpenMenuOnly();
   Tap("MenuGroup/Canvas/ButtonEasy");
-  EXPECT_EQ(shared::G().MenuScript.SelLevel, 0);
-  EXPECT_TRUE(shared::G().StartScript.InterstitialShowFlag);
-  shared::G().StartScript.InterstitialShowFlag = false;
+  EXPECT_EQ(rt.State<game::Choice>().SelLevel, 0);
+  EXPECT_TRUE(rt.State<game::AdRequests>().InterstitialShowFlag);
+  rt.State<game::AdRequests>().InterstitialShowFlag = false;
   Frames(100);  // 1.56 s + the tap frame: still locked
   Tap("MenuGroup/Canvas/ButtonHard");
-  EXPECT_EQ(shared::G().MenuScript.SelLevel, 0);
-  EXPECT_FALSE(shared::G().StartScript.InterstitialShowFlag);
+  EXPECT_EQ(rt.State<game::Choice>().SelLevel, 0);
+  EXPECT_FALSE(rt.State<game::AdRequests>().InterstitialShowFlag);
   Tap("MenuGroup/Canvas/ButtonHelp");
   EXPECT_EQ(menu()->MainPage, 0) << "help is locked too";
   Frames(12);
   Tap("MenuGroup/Canvas/ButtonHard");
-  EXPECT_EQ(shared::G().MenuScript.SelLevel, 1);
+  EXPECT_EQ(rt.State<game::Choice>().SelLevel, 1);
 }
 
 TEST_F(Menu, HelpOpensAndClosesOnlyAfterItsLock) {
@@ -178,7 +178,7 @@ TEST_F(Menu, HelpOpensAndClosesOnlyAfterItsLock) {
   Tap("MenuGroup/Canvas/ButtonEasy");  // 0.78 s: closes, and the button under it is not pressed
   EXPECT_FALSE(help->activeSelf());
   EXPECT_EQ(menu()->MainPage, 0);
-  EXPECT_FALSE(shared::G().StartScript.InterstitialShowFlag);
+  EXPECT_FALSE(rt.State<game::AdRequests>().InterstitialShowFlag);
   Frames(40);
   Tap("MenuGroup/Canvas/ButtonHelp");  // within 0.75 s of closing
   EXPECT_FALSE(help->activeSelf());
@@ -211,14 +211,14 @@ TEST_F(Menu, WinnableDealsSwitchFlipsItsLabelAndIsRemembered) {
   OpenMenuOnly();
   auto* label = rt.Find("MenuGroup/Canvas/ButtonWinnable/Label")->GetComponent<rt::UIText>();
   ASSERT_NE(label, nullptr);
-  EXPECT_FALSE(shared::G().MenuScript.WinnableDeals);
+  EXPECT_FALSE(rt.State<game::Choice>().WinnableDeals);
   EXPECT_EQ(label->text(), "Winnable deals: off");
   Tap("MenuGroup/Canvas/ButtonWinnable");
-  EXPECT_TRUE(shared::G().MenuScript.WinnableDeals);
+  EXPECT_TRUE(rt.State<game::Choice>().WinnableDeals);
   EXPECT_EQ(label->text(), "Winnable deals: on");
   EXPECT_EQ(rt.store().GetInt(start::kWinnableDealsKey, -1), 1);
   Tap("MenuGroup/Canvas/ButtonWinnable");
-  EXPECT_FALSE(shared::G().MenuScript.WinnableDeals);
+  EXPECT_FALSE(rt.State<game::Choice>().WinnableDeals);
   EXPECT_EQ(rt.store().GetInt(start::kWinnableDealsKey, -1), 0);
   EXPECT_EQ(label->text(), "Winnable deals: off");
 }

@@ -116,7 +116,7 @@ std::string OrderLines(const std::vector<board::Pair>& order) {
 std::string DealText(const Command& c) {
   // The game's board start, every draw from one source.
   core::Random rng(c.seed);
-  auto state = std::make_unique<shared::GameState>();
+  auto state = std::make_unique<board::BoardState>();
   board::BoardModel m(*state, rng);
   m.SelDiff = c.selDiff;
   m.SelLevel = c.selLevel;

@@ -29,8 +29,9 @@ bool LoadPicture(board::BoardModel& m, const std::string& path, std::string& err
 
 int Path(const board_tool::Command& cmd) {
   const int* c = cmd.cells;
-  auto state = std::make_unique<shared::GameState>();
-  board::BoardModel m(*state);
+  auto state = std::make_unique<board::BoardState>();
+  core::Random rng;
+  board::BoardModel m(*state, rng);
   std::string error;
   if (!LoadPicture(m, cmd.file, error)) return Bad(error);
   const auto& mc = m.Value();
@@ -46,8 +47,9 @@ int Path(const board_tool::Command& cmd) {
 }
 
 int Pairs(const board_tool::Command& c) {
-  auto state = std::make_unique<shared::GameState>();
-  board::BoardModel m(*state);
+  auto state = std::make_unique<board::BoardState>();
+  core::Random rng;
+  board::BoardModel m(*state, rng);
   std::string error;
   if (!LoadPicture(m, c.file, error)) return Bad(error);
   std::fputs(board_tool::PairsLine(m).c_str(), stdout);

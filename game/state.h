@@ -1,0 +1,52 @@
+// The game's state by role, kept by the runtime (rt::Runtime::State<T>()): the
+// player's choice, the round in play and the requests to the ad scheduler.
+#pragma once
+#include <string>
+
+namespace game {
+
+// The player's choice of board, the allowances and settings that go with it.
+struct Choice {
+  int ReshuffleCount = 0;
+  int HintCount = 0;
+  int SelStyle = 0;
+  int SelDiff = 0;   // 0: Easy or Hard; 1: one of the sixteen random boards
+  int SelLevel = 0;  // with SelDiff 0: 0 Easy, 1 Hard; with SelDiff 1: 0..15
+  bool SelSoundFlag = true;
+  bool WinnableDeals = false;  // deal boards that can be cleared; stored as "WinnableDeals"
+  std::string Langauge;  // empty until the start screen has read the device
+};
+
+// The round in play.
+struct Round {
+  int FinalFlag = 0;  // 0 in play, 1 cleared, 2 lost
+  int enPairAmounmt = 0;
+  int CardAmount = 0;  // tiles left, as the board last counted them
+  bool ReadyRunFlag = false;
+  int PlayAudioIndex = -1;  // 1..4 a pending event sound; 0 and -1 none
+  float ShowHintTime = 0;   // seconds the hint stays up
+};
+
+// What the screens ask of the advertisement scheduler, and its settings.
+struct AdRequests {
+  bool InterstitialShowFlag = false;
+  bool InterstitialReloadFlag = false;
+  bool InterstitialCloseFlag = false;
+  bool BannerViewReloadFlag = false;
+  bool BannerViewCloseFlag = false;
+  bool MidBannerViewReloadFlag = false;
+  bool MidBannerViewCloseFlag = false;
+  // Filled by the settings loader.
+  std::string AD_BANNER_ID;
+  std::string AD_INTER_ID;
+  std::string AD_MIDBANNER_ID;
+  std::string AD_REWARD_ID;
+  int AdsWidth = 0;
+  int AdsHeight = 0;
+  float AdsOffsetY = 0;
+  float AdsScale = 0;
+  float AdsPosX = 0;
+  float AdsPosY = 0;
+};
+
+}  // namespace game
