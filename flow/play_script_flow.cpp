@@ -163,6 +163,7 @@ void PlayScript::RunStepMachine() {
     case 20001:
       if (runOut) {
         RunStep = 20002;
+        runtime().store().Checkpoint();  // every finished game leaves its writes in the main file
         g.PlayScript.PlayAudioIndex = 2;
         g.StartScript.BannerViewReloadFlag = true;
         ShowGameOverPanel();
