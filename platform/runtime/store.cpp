@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -35,6 +37,8 @@ bool IsDamage(int rc) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+bool IsBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
 std::string UriPath(const std::string& path) {
   std::string out;
   for (char c : path) {
@@ -53,6 +57,12 @@ std::string UriPath(const std::string& path) {
 SqliteStore::SqliteStore(const std::string& path, const SqliteOptions& options) : path_(path), options_(options) {
   std::string why;
   Opened opened = Open(&why);
+  // Two games creating the file at once can meet a lock SQLite does not wait
+  // on (the switch to WAL); a moment later it is gone.
+  for (int tries = 0; opened == Opened::Unavailable && IsBusy(openRc_) && tries < 20; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    opened = Open(&why);
+  }
   if (opened == Opened::Ok) return;
   if (opened == Opened::Damaged) {
     // Keep it for inspection, start afresh.
@@ -89,6 +99,7 @@ SqliteStore::Opened SqliteStore::Open(std::string* why) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
   auto fail = [&](Opened kind) {
+    openRc_ = rc;
     if (why->empty()) {
       *why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
       if (db && sqlite3_system_errno(db) != 0) *why += std::string(": ") + std::strerror(sqlite3_system_errno(db));

@@ -80,6 +80,7 @@ class SqliteStore : public MemoryStore {
   std::string path_;
   SqliteOptions options_;
   Mode mode_ = Mode::MemoryOnly;
+  int openRc_ = 0;  // SQLite's code for the last failed open
   ::sqlite3* db_ = nullptr;
   ::sqlite3_stmt* put_ = nullptr;
   Txn txn_ = Txn::None;
