@@ -54,7 +54,8 @@ void PlayScript::WriteRecord(int red, int rei) {
   const std::string countKey = RecordCountKey(red, rei), timeKey = RecordTimeKey(red, rei);
   const float runTime = CurrentRunTime;
   rt::KeyValueStore& store = runtime().store();
-  store.Update([&](rt::KeyValueStore& s) {
+  // By value: a change the file could not take is made again later.
+  store.Update([countKey, timeKey, runTime](rt::KeyValueStore& s) {
     int count = StoredCount(s, countKey);
     if (count <= kCountRaiseLimit) ++count;
     s.SetInt(countKey, count);

@@ -86,6 +86,7 @@ SqliteStore::SqliteStore(const std::string& path, const SqliteOptions& options) 
 }
 
 SqliteStore::~SqliteStore() {
+  if (db_ && !queued_.empty()) Update([](KeyValueStore&) {});  // a last try for changes a lock held back
   if (put_) sqlite3_finalize(put_);
   if (db_) sqlite3_close(db_);
 }
@@ -235,6 +236,10 @@ void SqliteStore::Update(const std::function<void(KeyValueStore&)>& change) {
     txn_ = Txn::Failed;
     txnError_ = sqlite3_errmsg(db_);
   }
+  // Changes a lock or a full disk held back are made again on the fresh
+  // values, so a count is raised on top of what another game stored.
+  if (txn_ == Txn::Open)
+    for (const auto& earlier : queued_) earlier(*this);
   change(*this);
   if (txn_ == Txn::Open && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
     txn_ = Txn::Failed;
@@ -243,11 +248,14 @@ void SqliteStore::Update(const std::function<void(KeyValueStore&)>& change) {
   const bool saved = txn_ == Txn::Open;
   txn_ = Txn::None;
   if (!saved && !sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
-  for (const auto& key : pending_) {
-    if (saved) unsaved_.erase(key);
-    else unsaved_.insert(key);
-  }
-  if (!saved && !pending_.empty()) core::Log("Store write of " + pending_.front() + " failed: " + txnError_);
+  // One line for a stretch of failures, not one per try.
+  const bool firstFailure = queued_.empty();
+  if (saved)
+    queued_.clear();
+  else
+    queued_.push_back(change);
+  if (!saved && firstFailure && !pending_.empty())
+    core::Log("Store write of " + pending_.front() + " failed: " + txnError_);
 }
 
 void SqliteStore::Checkpoint() {

@@ -22,7 +22,8 @@ class KeyValueStore {
   virtual void SetFloat(const std::string& key, float v) = 0;
   virtual bool HasKey(const std::string& key) const = 0;
   // Runs `change` on the latest stored values and keeps what it sets as one
-  // step, so a second game on the same store cannot slip in between.
+  // step, so a second game on the same store cannot slip in between. A change
+  // the file cannot take yet may run again later: capture by value.
   virtual void Update(const std::function<void(KeyValueStore&)>& change) { change(*this); }
   // Moves what was written into the main file; stores without one do nothing.
   virtual void Checkpoint() {}
@@ -63,7 +64,8 @@ class SqliteStore : public MemoryStore {
   ~SqliteStore() override;
   void SetInt(const std::string& key, int v) override;
   void SetFloat(const std::string& key, float v) override;
-  // BEGIN IMMEDIATE, re-read, change, COMMIT; on failure the change stays in memory.
+  // BEGIN IMMEDIATE, re-read, change, COMMIT. On failure the change shows in
+  // memory and is made again inside the next update that reaches the file.
   void Update(const std::function<void(KeyValueStore&)>& change) override;
   void Checkpoint() override;
   bool persistent() const { return db_ != nullptr; }
@@ -86,7 +88,8 @@ class SqliteStore : public MemoryStore {
   Txn txn_ = Txn::None;
   std::string txnError_;
   std::vector<std::string> pending_;  // keys set inside the running Update
-  std::set<std::string> unsaved_;     // keys whose memory value the file lacks
+  std::set<std::string> unsaved_;     // keys of plain sets whose memory value the file lacks
+  std::vector<std::function<void(KeyValueStore&)>> queued_;  // updates not yet in the file
 };
 
 // The user's data directory for the game ($XDG_DATA_HOME/orchard or ~/.local/share/orchard).

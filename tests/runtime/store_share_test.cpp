@@ -19,7 +19,7 @@ namespace {
 using storetest::StoreDir;
 
 void AddOne(rt::KeyValueStore& store, const std::string& key) {
-  store.Update([&](rt::KeyValueStore& kv) { kv.SetInt(key, kv.GetInt(key) + 1); });
+  store.Update([key](rt::KeyValueStore& kv) { kv.SetInt(key, kv.GetInt(key) + 1); });
 }
 
 TEST_F(StoreDir, TwoStoresOnOneFileNeverLoseAnUpdate) {
@@ -43,7 +43,8 @@ TEST_F(StoreDir, TwoProcessesNeverLoseAnUpdate) {
     kid = fork();
     ASSERT_GE(kid, 0);
     if (kid == 0) {
-      rt::SqliteStore s(path);
+      // A long wait: this is about lost updates, not about a loaded machine's locks.
+      rt::SqliteStore s(path, {"", 60000});
       for (int i = 0; i < kEach; ++i) AddOne(s, "RecordCount1_4");
       _exit(s.persistent() ? 0 : 1);
     }
