@@ -1,9 +1,6 @@
 // orchard: the game's entry point; wires the content to a front end.
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 
 #include "app/options.h"
 #include "app/wiring.h"
@@ -35,18 +32,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::vector<rt::ScriptAction> script;
-  if (!opt.scriptFile.empty()) {
-    std::ifstream in(opt.scriptFile);
-    if (!in) {
-      std::fprintf(stderr, "orchard: cannot read script %s\n", opt.scriptFile.c_str());
-      return 2;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    if (!rt::ParseScript(ss.str(), &script, &err)) {
-      std::fprintf(stderr, "orchard: %s: %s\n", opt.scriptFile.c_str(), err.c_str());
-      return 2;
-    }
+  if (!opt.scriptFile.empty() && !rt::ReadScriptFile(opt.scriptFile, &script, &err)) {
+    std::fprintf(stderr, "orchard: %s\n", err.c_str());
+    return 2;
   }
   if (!opt.logFile.empty() && !core::SetLogFile(opt.logFile)) {
     std::fprintf(stderr, "orchard: cannot write log file %s\n", opt.logFile.c_str());

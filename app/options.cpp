@@ -3,30 +3,11 @@
 #include <memory>
 
 #include "platform/core/cli.h"
-
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include "platform/core/parse.h"
 
 namespace {
-bool ToLong(const std::string& s, long* out) {
-  if (s.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  const long v = std::strtol(s.c_str(), &end, 10);
-  if (errno || !end || *end) return false;
-  *out = v;
-  return true;
-}
-
-bool ToFloat(const std::string& s, float* out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  const float v = std::strtof(s.c_str(), &end);
-  if (!end || *end || !std::isfinite(v)) return false;
-  *out = v;
-  return true;
-}
+bool ToLong(const std::string& s, long* out) { return core::ParseWhole(s, out); }
+bool ToFloat(const std::string& s, float* out) { return core::ParseReal(s, out); }
 
 bool FileAtFrame(const std::string& s, std::pair<std::string, long>* out) {
   const size_t at = s.rfind('@');
@@ -217,6 +198,14 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions* o, std::stri
     case core::CliOutcome::Help: o->help = true; break;
     case core::CliOutcome::Version: o->version = true; break;
     case core::CliOutcome::Run: break;
+  }
+  return o->help || o->version || CheckOptionPairs(*o, error);
+}
+
+bool CheckOptionPairs(const AppOptions& o, std::string* error) {
+  if (o.headless && !o.screenshots.empty()) {
+    *error = "orchard: --screenshot needs the window; --headless makes no pictures";
+    return false;
   }
   return true;
 }

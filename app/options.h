@@ -33,4 +33,6 @@ struct AppOptions {
 // false with one line in *error; --help and --version only set their flags.
 bool ParseOptions(int argc, char** argv, AppOptions* o, std::string* error);
 bool ParseOptions(const std::vector<std::string>& args, AppOptions* o, std::string* error);
+// Switches that make no sense together (each fine alone); false with one line.
+bool CheckOptionPairs(const AppOptions& o, std::string* error);
 std::string UsageText();

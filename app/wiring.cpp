@@ -76,6 +76,7 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long seed, std::string* e
       if (r.frameCount() != frame + 1) return;
       std::ofstream out(file);
       out << autoplay::DumpStateJson(r);
+      out.flush();  // a full disk only shows when the buffer goes out
       if (!out) core::Log("Cannot write state dump " + file);
     });
   }

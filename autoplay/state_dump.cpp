@@ -90,6 +90,12 @@ bool TileRect(rt::Runtime& rt, rt::Object& tile, rt::Rect* out) {
 
 }  // namespace
 
+std::string MaskedId(const std::string& id) {
+  // Four of eight or fewer would give away half the identifier.
+  const size_t shown = id.size() > 8 ? 4 : 0;
+  return std::string(id.size() - shown, '*') + id.substr(id.size() - shown);
+}
+
 std::string ObjectPath(const rt::Object& o) {
   std::string p = o.name();
   for (const rt::Object* q = o.parent(); q && q->parent(); q = q->parent()) p = q->name() + "/" + p;
@@ -139,10 +145,10 @@ Json StateJson(rt::Runtime& rt) {
                       {"BannerViewCloseFlag", s.BannerViewCloseFlag},
                       {"MidBannerViewReloadFlag", s.MidBannerViewReloadFlag},
                       {"MidBannerViewCloseFlag", s.MidBannerViewCloseFlag},
-                      {"AD_BANNER_ID", s.AD_BANNER_ID},
-                      {"AD_INTER_ID", s.AD_INTER_ID},
-                      {"AD_MIDBANNER_ID", s.AD_MIDBANNER_ID},
-                      {"AD_REWARD_ID", s.AD_REWARD_ID},
+                      {"AD_BANNER_ID", MaskedId(s.AD_BANNER_ID)},
+                      {"AD_INTER_ID", MaskedId(s.AD_INTER_ID)},
+                      {"AD_MIDBANNER_ID", MaskedId(s.AD_MIDBANNER_ID)},
+                      {"AD_REWARD_ID", MaskedId(s.AD_REWARD_ID)},
                       {"AdsWidth", s.AdsWidth},
                       {"AdsHeight", s.AdsHeight},
                       {"AdsOffsetY", Num(s.AdsOffsetY)},

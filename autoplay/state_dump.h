@@ -20,6 +20,10 @@ struct Tappable {
 std::vector<Tappable> TappableObjects(rt::Runtime& rt);
 std::string ObjectPath(const rt::Object& o);
 // Shared state by group and field, the board's size and grids, the tappables.
+// Ad identifiers appear masked (MaskedId).
 std::string DumpStateJson(rt::Runtime& rt);
+// An account identifier as a dump may show it: all but the last four
+// characters as '*', and all of a short one; "" stays "".
+std::string MaskedId(const std::string& id);
 
 }  // namespace autoplay

@@ -171,6 +171,7 @@ void PlayScript::RunStepMachine() {
     case 20001:
       if (runOut) {
         RunStep = 20002;
+        runtime().store().Checkpoint();  // every finished game leaves its writes in the main file
         round.PlayAudioIndex = 2;
         ads.BannerViewReloadFlag = true;
         ShowGameOverPanel();

@@ -12,6 +12,19 @@ namespace {
 constexpr int kCountReadCap = 1999;     // stored counts at or above 2000 read as this
 constexpr int kCountRaiseLimit = 999998;
 constexpr float kNoRecordBelow = 10.0f;  // a best under this is replaced by any clear
+// Eleven days: a best above this was not played, it was edited or damaged.
+constexpr float kAbsurdBest = 1.0e6f;
+
+int StoredCount(const rt::KeyValueStore& store, const std::string& key) {
+  const int count = store.GetInt(key, 0);
+  return count >= 2000 ? kCountReadCap : count;
+}
+
+// A damaged value (not finite, negative or absurd) reads as none.
+float StoredBest(const rt::KeyValueStore& store, const std::string& key) {
+  const float best = store.GetFloat(key, 0.0f);
+  return std::isfinite(best) && best >= 0 && best <= kAbsurdBest ? best : 0.0f;
+}
 }  // namespace
 
 std::string RecordTimeKey(int d, int l) { return "RecordTime" + std::to_string(d) + "_" + std::to_string(l); }
@@ -30,19 +43,25 @@ void PlayScript::WriteSetting() {
 
 void PlayScript::ReadRecord(int red, int rei) {
   const rt::KeyValueStore& store = runtime().store();
-  RecordCount = store.GetInt(RecordCountKey(red, rei), 0);
-  if (RecordCount >= 2000) RecordCount = kCountReadCap;
-  RecordTime = store.GetFloat(RecordTimeKey(red, rei), 0.0f);
-  // A damaged value (not finite) reads as none, like a negative one.
-  if (!std::isfinite(RecordTime) || RecordTime < 0) RecordTime = 0;
+  RecordCount = StoredCount(store, RecordCountKey(red, rei));
+  RecordTime = StoredBest(store, RecordTimeKey(red, rei));
   RecordTimeFormatted = core::TimeText(RecordTime);
 }
 
 void PlayScript::WriteRecord(int red, int rei) {
+  // Count and best come from the store inside the change, not from what this
+  // scene read at set-up: another game on the same store may have cleared since.
+  const std::string countKey = RecordCountKey(red, rei), timeKey = RecordTimeKey(red, rei);
+  const float runTime = CurrentRunTime;
   rt::KeyValueStore& store = runtime().store();
-  if (RecordCount <= kCountRaiseLimit) ++RecordCount;
-  store.SetInt(RecordCountKey(red, rei), RecordCount);
-  if (ReplacesBest(CurrentRunTime, RecordTime)) store.SetFloat(RecordTimeKey(red, rei), CurrentRunTime);
+  // By value: a change the file could not take is made again later.
+  store.Update([countKey, timeKey, runTime](rt::KeyValueStore& s) {
+    int count = StoredCount(s, countKey);
+    if (count <= kCountRaiseLimit) ++count;
+    s.SetInt(countKey, count);
+    if (ReplacesBest(runTime, StoredBest(s, timeKey))) s.SetFloat(timeKey, runTime);
+  });
+  store.Checkpoint();
 }
 
 }  // namespace flow

@@ -1,13 +1,17 @@
 #include "platform/core/log.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 namespace core {
 namespace {
 struct LogState {
   FILE* file = nullptr;
+  std::string filePath;
+  bool fileFailed = false;  // said once, then quiet
   bool toStderr = true;
   std::vector<LogCapture*> captures;
 };
@@ -26,7 +30,10 @@ void Log(const std::string& line) {
   if (s.file) {
     std::fwrite(line.data(), 1, line.size(), s.file);
     std::fputc('\n', s.file);
-    std::fflush(s.file);
+    if ((std::fflush(s.file) != 0 || std::ferror(s.file)) && !s.fileFailed) {
+      s.fileFailed = true;
+      std::fprintf(stderr, "orchard: cannot write log file %s: %s\n", s.filePath.c_str(), std::strerror(errno));
+    }
   }
   for (auto* c : s.captures) c->lines_.push_back(line);
 }
@@ -37,6 +44,8 @@ bool SetLogFile(const std::string& path) {
   auto& s = S();
   if (s.file) std::fclose(s.file);
   s.file = std::fopen(path.c_str(), "a");
+  s.filePath = path;
+  s.fileFailed = false;
   return s.file != nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/core/timetext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,9 @@ namespace core {
 
 std::string TimeText(double t) {
   if (!std::isfinite(t)) t = 0;
+  // Converting a float beyond int64 milliseconds is undefined; no clock gets near this.
+  constexpr double kLimit = 1e12;
+  t = std::clamp(t, -kLimit, kLimit);
   const double ms = t >= 0 ? std::trunc(t * 1000.0 + 0.5) : std::trunc(t * 1000.0 - 0.5);
   const int64_t total = static_cast<int64_t>(ms);
   const int64_t totalSeconds = total / 1000;

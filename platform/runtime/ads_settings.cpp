@@ -2,16 +2,18 @@
 #include "platform/runtime/ads_settings.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "platform/core/log.h"
+#include "platform/core/parse.h"
+#include "platform/core/read_file.h"
 
 namespace rt::ads {
 namespace {
 
 constexpr size_t kMaxIdLength = 200;
 constexpr float kMaxLoadDelay = 10.0f;
+constexpr size_t kMaxFileBytes = 64 * 1024;
 
 std::string Trim(const std::string& s) {
   const size_t b = s.find_first_not_of(" \t\r");
@@ -30,10 +32,8 @@ bool ValidId(const std::string& v, bool mayBeEmpty) {
 }
 
 bool ParseDelay(const std::string& v, float* out) {
-  if (v.empty()) return false;
-  char* end = nullptr;
-  const float f = std::strtof(v.c_str(), &end);
-  if (*end != '\0' || !(f >= 0.0f && f <= kMaxLoadDelay)) return false;
+  float f = 0;
+  if (!core::ParseReal(v, &f) || !(f >= 0.0f && f <= kMaxLoadDelay)) return false;
   *out = f;
   return true;
 }
@@ -96,13 +96,12 @@ AdsSettings LoadAdsSettings(const std::string& dir, const EnvLookup& env) {
   AdsSettings s;
   if (!dir.empty()) {
     const std::string path = dir + "/ads.conf";
-    std::ifstream f(path);
-    if (f) {
-      std::stringstream ss;
-      ss << f.rdbuf();
-      std::string err;
-      if (!ParseAdsSettings(ss.str(), &s, &err)) core::Log(path + ": " + err + "; using the default ad settings");
-    }
+    const core::FileText f = core::ReadSmallFile(path, kMaxFileBytes);
+    std::string err;
+    if (!f.ok && !f.missing)
+      core::Log(path + ": cannot read: " + f.why + "; using the default ad settings");
+    else if (f.ok && !ParseAdsSettings(f.text, &s, &err))
+      core::Log(path + ": " + err + "; using the default ad settings");
   }
   const EnvLookup get = env ? env : [](const char* n) -> const char* { return std::getenv(n); };
   static const std::pair<const char*, const char*> vars[] = {

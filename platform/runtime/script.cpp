@@ -1,21 +1,36 @@
 #include "platform/runtime/script.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <sstream>
+
+#include "platform/core/parse.h"
+#include "platform/core/read_file.h"
 
 namespace rt {
 namespace {
 // Only values a float holds: converting "nan", "inf" or 1e300 to float or long
 // is undefined.
 bool ParseNumber(const std::string& s, double* out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  *out = std::strtod(s.c_str(), &end);
-  return end && *end == '\0' && std::isfinite(*out) && std::fabs(*out) <= std::numeric_limits<float>::max();
+  return core::ParseReal(s, out) && std::fabs(*out) <= std::numeric_limits<float>::max();
 }
+
+// A script of taps is far below this; anything larger is the wrong file.
+constexpr size_t kMaxScriptBytes = 1 << 20;
 }  // namespace
+
+bool ReadScriptFile(const std::string& path, std::vector<ScriptAction>* out, std::string* error) {
+  const core::FileText f = core::ReadSmallFile(path, kMaxScriptBytes);
+  if (!f.ok) {
+    *error = "cannot read script " + path + ": " + f.why;
+    return false;
+  }
+  if (!ParseScript(f.text, out, error)) {
+    *error = path + ": " + *error;
+    return false;
+  }
+  return true;
+}
 
 bool ParseScript(const std::string& text, std::vector<ScriptAction>* out, std::string* error) {
   std::istringstream in(text);

@@ -17,6 +17,9 @@ struct ScriptAction {
 // One action per line: "FRAME tap X Y", "FRAME escape", "FRAME quit"; '#' starts
 // a comment. On a bad line returns false with "line N: ..." in *error.
 bool ParseScript(const std::string& text, std::vector<ScriptAction>* out, std::string* error);
+// Reads and parses a script file; only a regular file of up to 1 MiB is read.
+// On failure *error is "cannot read script FILE: why" or "FILE: line N: ...".
+bool ReadScriptFile(const std::string& path, std::vector<ScriptAction>* out, std::string* error);
 
 // Feeds the actions of each frame into the runtime's input before the frame runs.
 class ScriptPlayer {

@@ -27,13 +27,15 @@ std::optional<StoredValue> DecodeStoredValue(const std::string& text) {
   if (*body == ' ' || *body == '\t' || *body == '\n') return std::nullopt;
   char* end = nullptr;
   errno = 0;
+  // The number must end where the text does, not at a NUL byte inside it.
+  const char* const stop = text.c_str() + text.size();
   if (text[0] == 'i') {
     const long long v = std::strtoll(body, &end, 10);
-    if (end == body || *end) return std::nullopt;
+    if (end == body || end != stop) return std::nullopt;
     return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
   }
   const double v = std::strtod(body, &end);
-  if (end == body || *end) return std::nullopt;
+  if (end == body || end != stop) return std::nullopt;
   if (!std::isfinite(v)) return static_cast<float>(v);
   return static_cast<float>(std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }

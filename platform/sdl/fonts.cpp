@@ -11,6 +11,7 @@
 #include <strings.h>
 
 #include "platform/core/log.h"
+#include "platform/sdl/builtin_font.h"
 
 namespace sdlfe {
 namespace {
@@ -56,6 +57,13 @@ bool FixedSize(const std::string& path, int index) {
   if (small) TTF_CloseFont(small);
   if (large) TTF_CloseFont(large);
   return fixed;
+}
+
+bool Opens(const std::string& path) {
+  if (path.empty()) return false;
+  TTF_Font* f = TTF_OpenFont(path.c_str(), 16);
+  if (f) TTF_CloseFont(f);
+  return f != nullptr;
 }
 
 // fontconfig always answers with something; only the family says if it is the one asked for.
@@ -164,9 +172,12 @@ Fonts::Fonts(const FontFamilies& fam) {
       f.path = m.file;
       f.index = m.index;
       f.bitmap = !m.scalable;
+    } else if (k == 0 && Opens(fam.latinFile)) {
+      f.path = fam.latinFile;
+      if (Opens(fam.latinBoldFile)) f.boldPath = fam.latinBoldFile;
     }
     core::Log(std::string("Font not found for ") + kinds[k] + " text: " + *names[k] + "; using " +
-              (f.path.empty() ? std::string("none") : f.path));
+              (f.path.empty() ? std::string("the built-in face") : f.path));
   }
 }
 
@@ -205,7 +216,12 @@ bool Fonts::HasGlyph(rt::FontKind kind, char32_t cp) {
 rt::Image Fonts::Draw(const std::string& utf8, const TextStyle& s, float* drawScale) {
   if (drawScale) *drawScale = 1;
   TTF_Font* font = Open(s.font, s.pixelHeight, s.bold, 0);
-  if (!font || utf8.empty()) return {};
+  if (utf8.empty()) return {};
+  if (!font) {
+    // No font file at all: the HUD must still read.
+    ++renders_;
+    return DrawBuiltinText(Decode(utf8), s);
+  }
   ++renders_;
   const bool bitmap = files_[Index(s.font)].bitmap;
   if (drawScale && bitmap) *drawScale = static_cast<float>(s.pixelHeight) / std::max(1, TTF_FontHeight(font));

@@ -17,6 +17,10 @@ struct FontFamilies {
   std::string latin = "DejaVu Sans";
   std::string cjk = "WenQuanYi Micro Hei";
   std::string emoji = "Noto Color Emoji";
+  // Tried by path when fontconfig offers nothing at all (fonts-dejavu-core);
+  // without it too, UI texts draw in the built-in face.
+  std::string latinFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  std::string latinBoldFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 };
 
 // Resizes with an area filter weighted by alpha, so edges do not darken.
@@ -25,7 +29,8 @@ rt::Image ScaleImage(const rt::Image& src, int width, int height);
 class Fonts : public GlyphSource {
  public:
   // A family that is missing gets one log line and the Latin font (or any
-  // font fontconfig offers) in its place; with no font at all texts draw nothing.
+  // font fontconfig offers, or the Latin file by path) in its place. With no
+  // font at all, UI texts draw in the built-in face and sprite texts draw nothing.
   explicit Fonts(const FontFamilies& families = {});
   ~Fonts() override;
   Fonts(const Fonts&) = delete;

@@ -7,6 +7,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace sdlfe {
 
@@ -56,9 +59,25 @@ bool SavePng(const rt::Image& img, const std::string& path, std::string* error) 
     *error = SDL_GetError();
     return false;
   }
-  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) *error = IMG_GetError();
+  // Our own FILE, so a failed flush or close (a full disk) is not lost.
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) {
+    *error = std::strerror(errno);
+    SDL_FreeSurface(s);
+    return false;
+  }
+  SDL_RWops* rw = SDL_RWFromFP(f, SDL_FALSE);
+  bool ok = rw && IMG_SavePNG_RW(s, rw, 0) == 0;
+  if (!ok) *error = rw ? IMG_GetError() : SDL_GetError();
+  if (rw) SDL_RWclose(rw);
   SDL_FreeSurface(s);
+  const bool flushed = std::fflush(f) == 0 && !std::ferror(f);
+  const int flushErrno = errno;
+  const bool closed = std::fclose(f) == 0;
+  if (ok && (!flushed || !closed)) {
+    ok = false;
+    *error = std::strerror(flushed ? errno : flushErrno);
+  }
   return ok;
 }
 

@@ -26,11 +26,13 @@ TEST(Options, DefaultsWithoutSwitches) {
 
 TEST(Options, EverySwitchSetsItsField) {
   const AppOptions o =
-      Parse({"--headless", "--seed", "7", "--size=600x800", "--data-dir", "d", "--lang", "ChineseSimplified",
+      Parse({"--seed", "7", "--size=600x800", "--data-dir", "d", "--lang", "ChineseSimplified",
              "--frames", "12", "--dt", "0.5", "--script", "s.txt", "--screenshot", "a.png@3", "--screenshot",
              "b@x.png@4", "--dump-state", "s.json@0", "--board", "R-16", "--autoplay=solver", "--autoplay-delay",
              "0", "--games", "3", "--after", "home", "--no-ads", "--log", "l.txt"});
-  EXPECT_TRUE(o.headless);
+  EXPECT_FALSE(o.headless);
+  // Headless runs make no pictures, so --headless is checked without --screenshot.
+  EXPECT_TRUE(Parse({"--headless", "--dump-state", "s.json@0"}).headless);
   EXPECT_EQ(o.seed, 7);
   EXPECT_EQ(o.width, 600);
   EXPECT_EQ(o.height, 800);
@@ -92,6 +94,8 @@ TEST(Options, MisuseIsOneLineNamingTheSwitch) {
       {{"--games", "0"}, "orchard: bad value '0' for --games: expected a whole number from 1"},
       {{"--after", "later"}, "orchard: bad value 'later' for --after: expected again, next or home"},
       {{"--data-dir="}, "orchard: --data-dir needs a value (see --help)"},
+      {{"--headless", "--screenshot", "a.png@1"}, "orchard: --screenshot needs the window; --headless makes no pictures"},
+      {{"--screenshot=a.png@1", "--headless"}, "orchard: --screenshot needs the window; --headless makes no pictures"},
   };
   for (const auto& c : cases) {
     AppOptions o;

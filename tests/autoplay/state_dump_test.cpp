@@ -79,4 +79,32 @@ TEST_F(StateDump, NaNAndInfinityBecomeNullAndOddTextStaysText) {
   EXPECT_NE(lang.find(" end"), std::string::npos);
 }
 
+TEST_F(StateDump, WritesNoAdIdentifierInFull) {
+  auto& s = shared::G().StartScript;
+  s.AD_BANNER_ID = "secret-banner-unit-0001";
+  s.AD_INTER_ID = "secret-inter-unit-0002";
+  s.AD_MIDBANNER_ID = "short";
+  s.AD_REWARD_ID = "";
+  const nlohmann::json j = Parsed();
+  EXPECT_EQ(j.dump().find("secret"), std::string::npos);
+  EXPECT_EQ(j["StartScript"]["AD_BANNER_ID"], "*******************0001");
+  EXPECT_EQ(j["StartScript"]["AD_INTER_ID"], "******************0002");
+  EXPECT_EQ(j["StartScript"]["AD_MIDBANNER_ID"], "*****") << "a short one shows nothing";
+  EXPECT_EQ(j["StartScript"]["AD_REWARD_ID"], "");
+}
+
+TEST(MaskedId, KeepsTheLastFourOfALongIdOnly) {
+  const struct {
+    const char* id;
+    const char* shown;
+  } cases[] = {
+      {"", ""},
+      {"abc", "***"},
+      {"abcdefgh", "********"},
+      {"abcdefghi", "*****fghi"},
+      {"ca-app-pub-3940256099942544/6300978111", "**********************************8111"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(autoplay::MaskedId(c.id), c.shown) << c.id;
+}
+
 }  // namespace

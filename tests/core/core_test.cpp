@@ -80,6 +80,8 @@ TEST(TimeText, Table) {
   const struct { double t; const char* text; } cases[] = {
       {0, "00:00"},       {125.4, "02:05"},     {59.9996, "01:00"}, {59.9994, "00:59"},
       {6000, "100:00"},   {3725, "62:05"},      {86400, "1440:00"}, {90061, "1501:01"},
+      // Beyond any clock: clamped before the conversion, which would be undefined.
+      {3e38, "16666666666:40"}, {-3e38, "-16666666666:40"}, {1e12, "16666666666:40"},
   };
   for (const auto& c : cases) EXPECT_EQ(core::TimeText(c.t), c.text) << c.t;
 }

@@ -6,6 +6,14 @@ add_test(NAME game.repeatable COMMAND ${E2E}/repeatable.sh ${ORCHARD} ${CMAKE_CU
 add_test(NAME game.winnable_deals_clear COMMAND ${E2E}/game_winnable.sh ${ORCHARD} ${CMAKE_CURRENT_BINARY_DIR}/winnable)
 add_test(NAME game.kill_while_writing COMMAND ${E2E}/kill_store.sh ${ORCHARD} ${STORE} ${CMAKE_CURRENT_BINARY_DIR}/kill)
 set_tests_properties(game.kill_while_writing PROPERTIES TIMEOUT 120)
+add_test(NAME game.two_on_one_store COMMAND ${E2E}/two_games.sh ${ORCHARD} ${STORE} ${CMAKE_CURRENT_BINARY_DIR}/two)
+add_test(NAME game.store_on_full_disk COMMAND ${E2E}/full_disk.sh ${ORCHARD} ${STORE} ${CMAKE_CURRENT_BINARY_DIR}/full)
+set_tests_properties(game.store_on_full_disk PROPERTIES SKIP_RETURN_CODE 77)
+
+if(ORCHARD_WINDOW)
+  set(_window window)
+endif()
+add_test(NAME cli.bad_inputs COMMAND ${E2E}/bad_inputs.sh ${ORCHARD} ${CMAKE_CURRENT_BINARY_DIR}/bad-inputs ${_window})
 
 if(ORCHARD_WINDOW)
   foreach(size 540x960 768x1024 1080x2340)

@@ -22,6 +22,8 @@ TEST_F(PlayRecords, StoredBestReadsWithClampsAndShowsFromFiveSeconds) {
       // Whole days stay in the minutes.
       {true, 90061.0f, "1501:01", 90061.0f},
       {true, -3.0f, "--:--", 0},  {true, nan, "--:--", 0},          {true, inf, "--:--", 0},
+      // An absurd best is no record: a float this big overflows any clock conversion.
+      {true, 3e38f, "--:--", 0},  {true, 2e6f, "--:--", 0},         {true, 999999.0f, "16666:39", 999999.0f},
   };
   for (const auto& c : cases) {
     store = std::make_shared<rt::MemoryStore>();

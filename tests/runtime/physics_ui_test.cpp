@@ -139,12 +139,15 @@ TEST(Script, ParsesActionsAndReportsTheBadLine) {
   EXPECT_EQ(acts[0].frame, 10);
   EXPECT_EQ(acts[0].x, 100);
   EXPECT_EQ(acts[2].kind, rt::ScriptAction::Quit);
-  const struct { const char* text; const char* where; } bad[] = {
+  using namespace std::string_literals;
+  const struct { std::string text; const char* where; } bad[] = {
       {"1 tap 5\n", "line 1"}, {"ok tap 1 2\n", "line 1"}, {"1 tap 1 2\n2 jump\n", "line 2"},
       {"-1 escape\n", "line 1"}, {"3\n", "line 1"}, {"1.5 quit\n", "line 1"},
       // Numbers no frame or pixel holds are refused, not converted.
       {"1e300 quit\n", "line 1"}, {"nan quit\n", "line 1"}, {"inf escape\n", "line 1"},
       {"1 tap 1e300 2\n", "line 1"}, {"1 tap 5 nan\n", "line 1"},
+      // A number ends where its field ends, not at a NUL byte inside it.
+      {"10 tap 1\0junk 2\n"s, "line 1"}, {"1 tap 2 3\n4\0x quit\n"s, "line 2"}, {"0x10 quit\n", "line 1"},
   };
   for (const auto& b : bad) {
     EXPECT_FALSE(rt::ParseScript(b.text, &acts, &err)) << b.text;

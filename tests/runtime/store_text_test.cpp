@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <string>
 
 #include "platform/runtime/store_text.h"
 
@@ -37,8 +38,9 @@ TEST(StoreText, NumbersOutOfRangeAreClamped) {
 }
 
 TEST(StoreText, TextThisStoreNeverWroteIsRefused) {
-  for (const char* text : {"", "i:", "f:", "42", "i42", "x:1", "i: 1", "i:1 ", "i:1.5", "i:0x10", "f:1,5", "f:abc",
-                           "i:--1", "I:1", "f:"})
+  using namespace std::string_literals;
+  for (const std::string& text : {""s, "i:"s, "f:"s, "42"s, "i42"s, "x:1"s, "i: 1"s, "i:1 "s, "i:1.5"s, "i:0x10"s,
+                                 "f:1,5"s, "f:abc"s, "i:--1"s, "I:1"s, "f:"s, "i:12\0junk"s, "f:1.5\0junk"s})
     EXPECT_FALSE(rt::DecodeStoredValue(text).has_value()) << '"' << text << '"';
 }
 

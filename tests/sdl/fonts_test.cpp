@@ -1,7 +1,10 @@
 // Text rasterizing with the installed fonts: glyph checks, emoji scaling, fallbacks.
 #include <gtest/gtest.h>
 
+#include <fontconfig/fontconfig.h>
+
 #include "platform/core/log.h"
+#include "platform/sdl/builtin_font.h"
 #include "platform/sdl/fonts.h"
 
 namespace {
@@ -102,6 +105,68 @@ TEST(Fonts, BoldChineseIsHeavierThanPlain) {
   sdlfe::TextStyle bold = plain;
   bold.bold = true;
   EXPECT_GT(Measure(f.RenderStyled("主页", bold)).opaque, Measure(f.RenderStyled("主页", plain)).opaque * 1.1);
+}
+
+// A machine with no fonts installed: fontconfig knows no font at all.
+struct NoFonts : ::testing::Test {
+  void SetUp() override {
+    FcInit();
+    saved = FcConfigReference(nullptr);
+    FcConfigSetCurrent(FcConfigCreate());
+  }
+  void TearDown() override {
+    FcConfigSetCurrent(saved);
+    FcConfigDestroy(saved);
+  }
+  FcConfig* saved = nullptr;
+};
+
+TEST_F(NoFonts, TheHudStillReads) {
+  const struct {
+    const char* what;
+    std::string latinFile;
+    const char* logged;
+  } cases[] = {
+      {"the Latin font by path", sdlfe::FontFamilies{}.latinFile, "DejaVuSans.ttf"},
+      {"the built-in face", "/nonexistent/font.ttf", "the built-in face"},
+  };
+  for (const auto& c : cases) {
+    core::LogCapture log;
+    sdlfe::FontFamilies fam;
+    fam.latinFile = c.latinFile;
+    sdlfe::Fonts f(fam);
+    EXPECT_TRUE(log.ContainsPrefix(std::string("Font not found for Latin text: DejaVu Sans; using "))) << c.what;
+    EXPECT_NE(log.lines().empty() ? std::string::npos : log.lines()[0].find(c.logged), std::string::npos) << c.what;
+    for (const char* text : {"Best 01:05", "00:42", "x3", "TIME"}) {
+      sdlfe::TextStyle s;
+      s.pixelHeight = 36;
+      s.outline = {0, 0, 0, 1};
+      const rt::Image img = f.RenderStyled(text, s);
+      ASSERT_FALSE(img.empty()) << c.what << ": " << text;
+      EXPECT_GE(img.height, 30) << c.what << ": " << text;
+      EXPECT_LE(img.height, 50) << c.what << ": " << text;
+      EXPECT_GT(Measure(img).opaque, img.width * img.height / 20) << c.what << ": " << text;
+    }
+  }
+}
+
+TEST(BuiltinFace, DigitsAndLettersDrawAsThemselvesAndDiffer) {
+  for (char32_t c : std::u32string(U"0123456789:ABCZabcz.-/"))
+    EXPECT_TRUE(sdlfe::BuiltinHasGlyph(c)) << static_cast<uint32_t>(c);
+  EXPECT_FALSE(sdlfe::BuiltinHasGlyph(U'\u82F9'));
+  sdlfe::TextStyle s;
+  s.pixelHeight = 18;
+  // Every digit has its own picture, so a clock reads.
+  std::vector<std::vector<uint8_t>> seen;
+  for (char32_t d = '0'; d <= '9'; ++d) {
+    const rt::Image img = sdlfe::DrawBuiltinText(std::u32string(1, d), s);
+    ASSERT_EQ(img.height, 18);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), img.rgba), 0) << static_cast<char>(d);
+    seen.push_back(img.rgba);
+  }
+  const rt::Image two = sdlfe::DrawBuiltinText(U"AB\nC", s);
+  EXPECT_EQ(two.height, 36) << "two lines";
+  EXPECT_TRUE(sdlfe::DrawBuiltinText(U"", s).empty());
 }
 
 TEST(ScaleImage, TransparentNeighboursDoNotDarkenEdges) {

@@ -1,7 +1,10 @@
 // Ad settings: the file format, the defaults on a bad file, the environment over the file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -38,7 +41,7 @@ TEST(AdsSettingsFile, DefaultsAreTheTestIdentifiers) {
 }
 
 struct BadCase {
-  const char* text;
+  std::string text;
   const char* error;
 };
 
@@ -64,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"APPID=my secret\n", "line 1: APPID must be 1 to 200 printable characters without blanks"},
         BadCase{"AD_BANNER_ID=\n", "line 1: AD_BANNER_ID must be 1 to 200 printable characters without blanks"},
         BadCase{"LOAD_DELAY=soon\n", "line 1: LOAD_DELAY must be a number of seconds from 0 to 10"},
-        BadCase{"LOAD_DELAY=-1\n", "line 1: LOAD_DELAY must be a number of seconds from 0 to 10"}));
+        BadCase{"LOAD_DELAY=-1\n", "line 1: LOAD_DELAY must be a number of seconds from 0 to 10"},
+        BadCase{std::string("LOAD_DELAY=1\0junk\n", 17), "line 1: LOAD_DELAY must be a number of seconds from 0 to 10"}));
 
 class AdsSettingsLoad : public ::testing::Test {
  protected:
@@ -101,6 +105,30 @@ TEST_F(AdsSettingsLoad, AMalformedFileGetsOneLineAndTheDefaults) {
   EXPECT_EQ(s.bannerId, rt::ads::kTestBannerId);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0], (dir / "ads.conf").string() + ": line 2: expected KEY=VALUE; using the default ad settings");
+}
+
+TEST_F(AdsSettingsLoad, AFileThatIsNoRegularFileGetsOneLineAndTheDefaults) {
+  const std::string conf = (dir / "ads.conf").string();
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char* why;
+  } cases[] = {
+      {"a device", [&] { std::filesystem::create_symlink("/dev/zero", conf); }, "not a regular file"},
+      {"a directory", [&] { std::filesystem::create_directory(conf); }, "is a directory"},
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(conf.c_str(), 0600), 0); }, "not a regular file"},
+      {"a huge file", [&] { std::filesystem::resize_file((Write("APPID=x\n"), conf), 1 << 20); }, "larger than"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(conf);
+    log.Clear();
+    c.make();
+    const AdsSettings s = Load();
+    EXPECT_EQ(s.appId, rt::ads::kTestAppId) << c.what;
+    ASSERT_EQ(log.lines().size(), 1u) << c.what;
+    EXPECT_EQ(log.lines()[0].rfind(conf + ": cannot read: " + c.why, 0), 0u) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("; using the default ad settings"), std::string::npos) << c.what;
+  }
 }
 
 TEST_F(AdsSettingsLoad, TheEnvironmentOverridesTheFileAndBadValuesAreIgnored) {

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   rt::SqliteStore store(path);
-  if (!store.persistent()) {
+  // A busy or read-only store is still listed; only one that reads nothing is refused.
+  if (store.mode() == rt::SqliteStore::Mode::MemoryOnly) {
     std::fprintf(stderr, "orchard-store: cannot open %s\n", path.c_str());
     return 2;
   }
