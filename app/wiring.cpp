@@ -39,8 +39,9 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long seed, std::string* e
       *error = "orchard: cannot create data directory " + dir;
       return false;
     }
-    core::Log("Data directory " + dir + " cannot be created; records are kept in memory for this run");
+    core::Warn("Data directory " + dir + " cannot be created; records are kept in memory for this run");
   } else {
+    if (opt.logFile.empty() && !core::StartRunLog(dir)) core::Warn("Log " + dir + "/orchard.log cannot be written");
     rt.SetStore(std::make_shared<rt::SqliteStore>(dir + "/orchard.db"));
   }
 
@@ -77,7 +78,7 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long seed, std::string* e
       std::ofstream out(file);
       out << autoplay::DumpStateJson(r);
       out.flush();  // a full disk only shows when the buffer goes out
-      if (!out) core::Log("Cannot write state dump " + file);
+      if (!out) core::Warn("Cannot write state dump " + file);
     });
   }
   return true;

@@ -92,18 +92,32 @@ bool ParseAdsSettings(const std::string& text, AdsSettings* out, std::string* er
   return true;
 }
 
+std::string ConfigDir(const EnvLookup& env) {
+  const EnvLookup get = env ? env : [](const char* n) -> const char* { return std::getenv(n); };
+  // A relative XDG_CONFIG_HOME is to be ignored, as with XDG_DATA_HOME.
+  const char* xdg = get("XDG_CONFIG_HOME");
+  if (xdg && *xdg == '/') return std::string(xdg) + "/orchard";
+  const char* home = get("HOME");
+  if (home && *home) return std::string(home) + "/.config/orchard";
+  return "";
+}
+
 AdsSettings LoadAdsSettings(const std::string& dir, const EnvLookup& env) {
   AdsSettings s;
-  if (!dir.empty()) {
-    const std::string path = dir + "/ads.conf";
-    const core::FileText f = core::ReadSmallFile(path, kMaxFileBytes);
-    std::string err;
-    if (!f.ok && !f.missing)
-      core::Log(path + ": cannot read: " + f.why + "; using the default ad settings");
-    else if (f.ok && !ParseAdsSettings(f.text, &s, &err))
-      core::Log(path + ": " + err + "; using the default ad settings");
-  }
   const EnvLookup get = env ? env : [](const char* n) -> const char* { return std::getenv(n); };
+  // The settings folder first, then the data folder where the file always was.
+  for (const std::string& d : {ConfigDir(get), dir}) {
+    if (d.empty()) continue;
+    const std::string path = d + "/ads.conf";
+    const core::FileText f = core::ReadSmallFile(path, kMaxFileBytes);
+    if (f.missing) continue;
+    std::string err;
+    if (!f.ok)
+      core::Log(path + ": cannot read: " + f.why + "; using the default ad settings");
+    else if (!ParseAdsSettings(f.text, &s, &err))
+      core::Log(path + ": " + err + "; using the default ad settings");
+    break;
+  }
   static const std::pair<const char*, const char*> vars[] = {
       {"ORCHARD_ADS_APPID", "APPID"},           {"ORCHARD_AD_BANNER_ID", "AD_BANNER_ID"},
       {"ORCHARD_AD_INTER_ID", "AD_INTER_ID"},   {"ORCHARD_AD_MIDBANNER_ID", "AD_MIDBANNER_ID"},

@@ -70,7 +70,7 @@ SqliteStore::SqliteStore(const std::string& path, const SqliteOptions& options) 
     if (std::rename(path_.c_str(), aside.c_str()) == 0) {
       std::rename((path_ + "-wal").c_str(), (aside + "-wal").c_str());
       std::remove((path_ + "-shm").c_str());
-      core::Log("Store " + path_ + " was damaged; moved aside to " + aside + ", starting with defaults");
+      core::Warn("Store " + path_ + " was damaged; moved aside to " + aside + ", starting with defaults");
     }
     values_.clear();
     opened = Open(&why);
@@ -78,11 +78,11 @@ SqliteStore::SqliteStore(const std::string& path, const SqliteOptions& options) 
   }
   if (opened == Opened::Unavailable && ReadOnlyLoad()) {
     mode_ = Mode::ReadOnly;
-    core::Log("Store " + path_ + " cannot be written (" + why +
+    core::Warn("Store " + path_ + " cannot be written (" + why +
               "); showing its records, new ones are kept in memory for this run");
     return;
   }
-  core::Log("Store " + path_ + " cannot be opened; records are kept in memory for this run");
+  core::Warn("Store " + path_ + " cannot be opened; records are kept in memory for this run");
 }
 
 SqliteStore::~SqliteStore() {
@@ -208,7 +208,7 @@ void SqliteStore::Write(const std::string& key, const std::variant<int, float>& 
     txnError_ = sqlite3_errmsg(db_);
   } else if (!ok) {
     unsaved_.insert(key);
-    core::Log("Store write of " + key + " failed: " + sqlite3_errmsg(db_));
+    core::Warn("Store write of " + key + " failed: " + sqlite3_errmsg(db_));
   }
   sqlite3_reset(put_);
 }
