@@ -70,8 +70,14 @@ struct Game {
     Frame();
     Frame();
   }
+  // Through the opening without drawing it (the setup of a phase is not timed),
+  // then one drawn frame for the pictures that only show on the standing board.
   void UntilReady() {
-    for (int i = 0; i < 60 * 8 && !rt.State<game::Round>().ReadyRunFlag; ++i) Frame();
+    for (int i = 0; i < 60 * 8 && !rt.State<game::Round>().ReadyRunFlag; ++i) {
+      rt.Step(kDt);
+      rt.TakeSounds();
+    }
+    Frame();
   }
   void StartBot() {
     autoplay::BotOptions b;

@@ -12,7 +12,9 @@ constexpr int kLevels = 4;
 constexpr int kOwnAbove = 1024;  // larger pictures get a texture of their own
 
 void SetFilters(bool mip) {
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  // One mip level per pixel: bilinear where pictures are shown near 1:1, and
+  // half the texel reads of trilinear, which a CPU renderer feels in every frame.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mip ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -87,6 +89,8 @@ TexRegion TextureStore::Get(const std::shared_ptr<rt::Sprite>& sprite, rt::TextR
     }
   }
   bySprite_[sprite.get()] = {sprite, r};
+  // The texture holds them now; a CPU copy of every picture was half the memory.
+  sprite->DropPixels();
   return r;
 }
 
@@ -111,8 +115,6 @@ TexRegion TextureStore::Place(const rt::Image& img) {
     glTexStorage2D(GL_TEXTURE_2D, kLevels, GL_RGBA8, kPage, kPage);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLevels - 1);
     SetFilters(true);
-    std::vector<uint8_t> zero(static_cast<size_t>(kPage) * kPage * 4, 0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kPage, kPage, GL_RGBA, GL_UNSIGNED_BYTE, zero.data());
     pages_.push_back(p);
     page = &pages_.back();
   }

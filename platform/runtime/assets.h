@@ -39,6 +39,10 @@ struct Sprite {
   std::function<Image(TextRasterizer*)> make;
   // Generated pixels, kept after the first call of Pixels().
   const Image& Pixels(TextRasterizer* text) const;
+  // Lets the pixels go once a front end keeps them elsewhere (a GPU texture);
+  // a later Pixels() draws them again.
+  void DropPixels() const { image_.reset(); }
+  bool holdsPixels() const { return image_ != nullptr; }
 
  private:
   mutable std::shared_ptr<Image> image_;

@@ -14,6 +14,10 @@ namespace sdlfe {
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr float kLongestStep = 0.1f;  // a stall must not fast-forward the game
+// A game that has shown nothing new for a few frames runs 20 frames a second until
+// input or a change wakes it: its timers (the clock, a hint) are no later than that.
+constexpr double kIdleFrameSeconds = 1.0 / 20.0;
+constexpr int kIdleAfter = 3;
 }  // namespace
 
 int RunWindow(rt::Runtime& rt, const WindowOptions& opt) {
@@ -26,6 +30,7 @@ int RunWindow(rt::Runtime& rt, const WindowOptions& opt) {
   fe.SetSkipUnchanged(true);
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
+  int unchanged = 0;
   while (!rt.quitDone() && (opt.maxFrames < 0 || fe.framesRun() < opt.maxFrames)) {
     if (!fe.PumpEvents()) {
       // Minimised: no frames, and the time away does not count as game time.
@@ -50,8 +55,10 @@ int RunWindow(rt::Runtime& rt, const WindowOptions& opt) {
     fe.Present();
     // Vsync may be refused (Xvfb) or not wait at all (offscreen): cap here. A frame
     // that showed nothing new waits for input instead, so a tap is taken at once.
+    unchanged = drawn ? 0 : unchanged + 1;
+    const double frame = unchanged >= kIdleAfter ? kIdleFrameSeconds : kFrameSeconds;
     const double spent = (SDL_GetPerformanceCounter() - start) / freq;
-    const auto rest = static_cast<int>((kFrameSeconds - spent) * 1000.0);
+    const auto rest = static_cast<int>((frame - spent) * 1000.0);
     if (rest > 0 && drawn) SDL_Delay(static_cast<Uint32>(rest));
     else if (rest > 0) fe.WaitForEvent(rest);
   }

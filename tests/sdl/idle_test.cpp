@@ -1,8 +1,10 @@
-// Frames that show nothing new are not drawn; a change, a forced redraw and slow ambient motion are.
+// Frames that show nothing new are not drawn; a change, a forced redraw and slow ambient motion are;
+// pictures are kept on the GPU only.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "platform/runtime/render.h"
 #include "platform/sdl/frontend.h"
 #include "tests/sdl/scene_fixture.h"
 
@@ -78,6 +80,19 @@ TEST_F(Idle, AmbientMotionIsShownAtALowerRate) {
   // One second of motion every frame, shown about ten times.
   EXPECT_GE(drawn, 8);
   EXPECT_LE(drawn, 12);
+}
+
+TEST_F(Idle, PicturesLetTheirPixelsGoOnceUploaded) {
+  auto* face = scene_.faces[0]->GetComponent<rt::SpriteRenderer>();
+  face->sprite->Pixels(nullptr);
+  ASSERT_TRUE(face->sprite->holdsPixels());
+  Run(1);
+  EXPECT_FALSE(face->sprite->holdsPixels());
+  const long uploads = fe_.renderer().textureUploads();
+  scene_.tiles[0]->SetLocalPosition({0, 0.1f, 0});
+  EXPECT_EQ(Run(1), 1);
+  EXPECT_EQ(fe_.renderer().textureUploads(), uploads) << "drawn from the texture, not made again";
+  EXPECT_FALSE(face->sprite->holdsPixels());
 }
 
 TEST_F(Idle, EveryFrameIsDrawnWhenSkippingIsOff) {
