@@ -48,7 +48,9 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (!opt.logFile.empty() && !core::SetLogFile(opt.logFile)) {
+  // A quiet terminal: the log goes to the data folder, stderr only gets what the player must see.
+  core::SetLogToStderr(opt.verbose || opt.logFile == "-" ? core::StderrLines::All : core::StderrLines::Warnings);
+  if (!opt.logFile.empty() && opt.logFile != "-" && !core::SetLogFile(opt.logFile)) {
     std::fprintf(stderr, "orchard: cannot write log file %s\n", opt.logFile.c_str());
     return 2;
   }

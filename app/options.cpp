@@ -49,12 +49,15 @@ bool ValidBoard(const std::string& b) {
 const char* const kFooter = R"(Files:
   Records and the sound setting are kept in $XDG_DATA_HOME/orchard/orchard.db
   (~/.local/share/orchard/orchard.db when XDG_DATA_HOME is unset), or in
-  DIR/orchard.db with --data-dir DIR. Promotion settings are read from ads.conf
-  in the data folder.
+  DIR/orchard.db with --data-dir DIR. The log of the last runs is kept beside
+  it: orchard.log, then orchard.log.1 .. orchard.log.3. Promotion settings are
+  read from $XDG_CONFIG_HOME/orchard/ads.conf (~/.config/orchard/ads.conf), else
+  from ads.conf in the data folder.
 
 Environment:
   LC_ALL, LC_MESSAGES, LANG  the language of the pictures, unless --lang
   XDG_DATA_HOME    where the data folder is
+  XDG_CONFIG_HOME  where ads.conf is looked for first
   ORCHARD_ADS_APPID, ORCHARD_AD_BANNER_ID, ORCHARD_AD_INTER_ID,
   ORCHARD_AD_MIDBANNER_ID, ORCHARD_AD_REWARD_ID, ORCHARD_ADS_LOAD_DELAY
                    promotion settings; they win over ads.conf
@@ -196,7 +199,9 @@ std::unique_ptr<CLI::App> Table(AppOptions* o) {
       "menu's Winnable deals switch decides")
       ->type_name("classic|winnable");
   app->add_flag("--no-ads", o->noAds, "no house promotions");
-  app->add_option("--log", o->logFile, "also write the log to FILE")->type_name("FILE");
+  app->add_option("--log", o->logFile, "write the log to FILE instead of the data folder's orchard.log; - for stderr")
+      ->type_name("FILE");
+  app->add_flag("--verbose", o->verbose, "also write the log to stderr");
   return app;
 }
 }  // namespace

@@ -15,7 +15,8 @@ struct AppOptions {
   std::string lang;
   long frames = -1;
   std::string scriptFile;
-  std::string logFile;
+  std::string logFile;  // "-": stderr; empty: DATA_DIR/orchard.log
+  bool verbose = false;
   float dt = 1.0f / 60.0f;
   bool dtGiven = false;
   std::vector<std::pair<std::string, long>> screenshots;

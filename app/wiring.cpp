@@ -36,8 +36,9 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long seed, std::string* e
       *error = "orchard: cannot create data directory " + dir;
       return false;
     }
-    core::Log("Data directory " + dir + " cannot be created; records are kept in memory for this run");
+    core::Warn("Data directory " + dir + " cannot be created; records are kept in memory for this run");
   } else {
+    if (opt.logFile.empty() && !core::StartRunLog(dir)) core::Warn("Log " + dir + "/orchard.log cannot be written");
     rt.SetStore(std::make_shared<rt::SqliteStore>(dir + "/orchard.db"));
   }
 
@@ -72,7 +73,7 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long seed, std::string* e
       if (r.frameCount() != frame + 1) return;
       std::ofstream out(file);
       out << autoplay::DumpStateJson(r);
-      if (!out) core::Log("Cannot write state dump " + file);
+      if (!out) core::Warn("Cannot write state dump " + file);
     });
   }
   return true;

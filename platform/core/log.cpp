@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 namespace core {
 namespace {
 struct LogState {
   FILE* file = nullptr;
-  bool toStderr = true;
+  long room = -1;  // bytes the file may still take; < 0: no bound
+  StderrLines toStderr = StderrLines::All;
   std::vector<LogCapture*> captures;
 };
 LogState& S() {
@@ -17,30 +20,62 @@ LogState& S() {
 }
 }  // namespace
 
-void Log(const std::string& line) {
+struct LogSink {
+  static void Add(LogCapture* c, const std::string& line) { c->lines_.push_back(line); }
+};
+
+namespace {
+void Write(const std::string& line, bool warning) {
   auto& s = S();
-  if (s.toStderr) {
+  if (s.toStderr == StderrLines::All || (warning && s.toStderr == StderrLines::Warnings)) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
   }
-  if (s.file) {
-    std::fwrite(line.data(), 1, line.size(), s.file);
-    std::fputc('\n', s.file);
+  if (s.file && s.room != 0) {
+    const long size = static_cast<long>(line.size()) + 1;
+    if (s.room > 0 && size > s.room) {
+      std::fputs("(the log of this run stops here: it reached its size bound)\n", s.file);
+      s.room = 0;
+    } else {
+      std::fwrite(line.data(), 1, line.size(), s.file);
+      std::fputc('\n', s.file);
+      if (s.room > 0) s.room -= size;
+    }
     std::fflush(s.file);
   }
-  for (auto* c : s.captures) c->lines_.push_back(line);
+  for (auto* c : s.captures) LogSink::Add(c, line);
 }
+}  // namespace
 
-void LogError(const std::string& line) { Log(line); }
+void Log(const std::string& line) { Write(line, false); }
+void LogError(const std::string& line) { Write(line, true); }
+void Warn(const std::string& line) { Write(line, true); }
 
 bool SetLogFile(const std::string& path) {
   auto& s = S();
   if (s.file) std::fclose(s.file);
   s.file = std::fopen(path.c_str(), "a");
+  s.room = -1;
   return s.file != nullptr;
 }
 
-void SetLogToStderr(bool on) { S().toStderr = on; }
+bool StartRunLog(const std::string& dir, int keep, long maxBytes) {
+  namespace fs = std::filesystem;
+  const fs::path base = fs::path(dir) / "orchard.log";
+  auto older = [&](int n) { return fs::path(base.string() + "." + std::to_string(n)); };
+  std::error_code ec;
+  fs::remove(older(keep), ec);
+  for (int n = keep - 1; n >= 1; --n) fs::rename(older(n), older(n + 1), ec);
+  fs::rename(base, older(1), ec);
+  auto& s = S();
+  if (s.file) std::fclose(s.file);
+  s.file = std::fopen(base.c_str(), "w");
+  s.room = maxBytes;
+  return s.file != nullptr;
+}
+
+void SetLogToStderr(bool on) { S().toStderr = on ? StderrLines::All : StderrLines::None; }
+void SetLogToStderr(StderrLines which) { S().toStderr = which; }
 
 LogCapture::LogCapture() { S().captures.push_back(this); }
 LogCapture::~LogCapture() {

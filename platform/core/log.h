@@ -1,4 +1,4 @@
-// The game's diagnostic log: one line per call, to stderr and optionally a file.
+// The game's diagnostic log: one line per call, to a file, stderr or both.
 #pragma once
 #include <functional>
 #include <string>
@@ -8,11 +8,20 @@ namespace core {
 
 void Log(const std::string& line);
 void LogError(const std::string& line);
+// A line the player must see even when the terminal is quiet (no sound device, a
+// damaged store set aside, records only in memory).
+void Warn(const std::string& line);
 
-// Also write every line to this file (appends). Returns false if it cannot open.
+// Write every line to this file (appends). Returns false if it cannot open.
 bool SetLogFile(const std::string& path);
-// Silence stderr (tests and benchmarks); the file and captures still get lines.
-void SetLogToStderr(bool on);
+// Write every line to DIR/orchard.log, new for this run; the last `keep` runs' logs stay
+// as orchard.log.1 .. .keep. A run's log stops at about maxBytes. False if it cannot open.
+bool StartRunLog(const std::string& dir, int keep = 3, long maxBytes = 4L << 20);
+
+enum class StderrLines { All, Warnings, None };
+// Which lines reach stderr (all by default); the file and captures still get every line.
+void SetLogToStderr(StderrLines which);
+void SetLogToStderr(bool on);  // All or None (tests and benchmarks)
 
 // Records every line written while it lives (tests read the game's fixed lines).
 class LogCapture {
@@ -28,7 +37,7 @@ class LogCapture {
   void Clear() { lines_.clear(); }
 
  private:
-  friend void Log(const std::string&);
+  friend struct LogSink;
   std::vector<std::string> lines_;
 };
 

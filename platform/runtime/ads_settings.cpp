@@ -92,19 +92,31 @@ bool ParseAdsSettings(const std::string& text, AdsSettings* out, std::string* er
   return true;
 }
 
+std::string ConfigDir(const EnvLookup& env) {
+  const EnvLookup get = env ? env : [](const char* n) -> const char* { return std::getenv(n); };
+  // A relative XDG_CONFIG_HOME is to be ignored, as with XDG_DATA_HOME.
+  const char* xdg = get("XDG_CONFIG_HOME");
+  if (xdg && *xdg == '/') return std::string(xdg) + "/orchard";
+  const char* home = get("HOME");
+  if (home && *home) return std::string(home) + "/.config/orchard";
+  return "";
+}
+
 AdsSettings LoadAdsSettings(const std::string& dir, const EnvLookup& env) {
   AdsSettings s;
-  if (!dir.empty()) {
-    const std::string path = dir + "/ads.conf";
-    std::ifstream f(path);
-    if (f) {
-      std::stringstream ss;
-      ss << f.rdbuf();
-      std::string err;
-      if (!ParseAdsSettings(ss.str(), &s, &err)) core::Log(path + ": " + err + "; using the default ad settings");
-    }
-  }
   const EnvLookup get = env ? env : [](const char* n) -> const char* { return std::getenv(n); };
+  // The settings folder first, then the data folder where the file always was.
+  for (const std::string& d : {ConfigDir(get), dir}) {
+    if (d.empty()) continue;
+    const std::string path = d + "/ads.conf";
+    std::ifstream f(path);
+    if (!f) continue;
+    std::stringstream ss;
+    ss << f.rdbuf();
+    std::string err;
+    if (!ParseAdsSettings(ss.str(), &s, &err)) core::Log(path + ": " + err + "; using the default ad settings");
+    break;
+  }
   static const std::pair<const char*, const char*> vars[] = {
       {"ORCHARD_ADS_APPID", "APPID"},           {"ORCHARD_AD_BANNER_ID", "AD_BANNER_ID"},
       {"ORCHARD_AD_INTER_ID", "AD_INTER_ID"},   {"ORCHARD_AD_MIDBANNER_ID", "AD_MIDBANNER_ID"},

@@ -1,4 +1,4 @@
-// Ad identifiers and client timing, read from ads.conf in the data directory and the environment.
+// Ad identifiers and client timing, read from ads.conf (settings or data folder) and the environment.
 #pragma once
 #include <functional>
 #include <string>
@@ -27,7 +27,10 @@ bool ParseAdsSettings(const std::string& text, AdsSettings* out, std::string* er
 
 using EnvLookup = std::function<const char*(const char* name)>;
 
-// Defaults, then `dir`/ads.conf when it exists, then ORCHARD_ADS_APPID,
+// $XDG_CONFIG_HOME/orchard (~/.config/orchard without it); empty when neither is set.
+std::string ConfigDir(const EnvLookup& env = {});
+
+// Defaults, then the first ads.conf there is in ConfigDir() and `dir`, then ORCHARD_ADS_APPID,
 // ORCHARD_AD_BANNER_ID, ORCHARD_AD_INTER_ID, ORCHARD_AD_MIDBANNER_ID,
 // ORCHARD_AD_REWARD_ID, ORCHARD_ADS_LOAD_DELAY. A malformed file or value is
 // logged in one line and ignored. `env` defaults to the process environment.

@@ -34,11 +34,11 @@ SqliteStore::SqliteStore(const std::string& path) : path_(path) {
   if (std::rename(path_.c_str(), aside.c_str()) == 0) {
     std::rename((path_ + "-wal").c_str(), (aside + "-wal").c_str());
     std::remove((path_ + "-shm").c_str());
-    core::Log("Store " + path_ + " was damaged; moved aside to " + aside + ", starting with defaults");
+    core::Warn("Store " + path_ + " was damaged; moved aside to " + aside + ", starting with defaults");
   }
   values_.clear();
   if (!Open()) {
-    core::Log("Store " + path_ + " cannot be opened; records are kept in memory for this run");
+    core::Warn("Store " + path_ + " cannot be opened; records are kept in memory for this run");
   }
 }
 
@@ -116,7 +116,7 @@ void SqliteStore::Write(const std::string& key, const std::variant<int, float>& 
     sqlite3_bind_double(put_, 3, std::get<float>(v));
   }
   if (sqlite3_step(put_) != SQLITE_DONE)
-    core::Log("Store write of " + key + " failed: " + sqlite3_errmsg(db_));
+    core::Warn("Store write of " + key + " failed: " + sqlite3_errmsg(db_));
   sqlite3_reset(put_);
 }
 

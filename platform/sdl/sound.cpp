@@ -38,7 +38,7 @@ bool OpenMixerQuietly() {
 
 Sound::Sound() {
   if (!OpenMixerQuietly()) {
-    core::Log(std::string("No sound device (") + SDL_GetError() + "); the game goes on silent");
+    core::Warn(std::string("No sound device (") + SDL_GetError() + "); the game goes on silent");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     // A user's SDL_AUDIODRIVER outranks the hint; the fallback must win.
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);

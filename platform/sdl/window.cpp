@@ -45,7 +45,7 @@ int RunWindow(rt::Runtime& rt, const WindowOptions& opt) {
     for (const auto& [file, frame] : opt.screenshots) {
       if (std::max(frame, 1L) != fe.framesRun()) continue;
       std::string why;
-      if (!SavePng(fe.ReadPixels(), file, &why)) core::Log("Screenshot " + file + " not written: " + why);
+      if (!SavePng(fe.ReadPixels(), file, &why)) core::Warn("Screenshot " + file + " not written: " + why);
     }
     fe.Present();
     // Vsync may be refused (Xvfb) or not wait at all (offscreen): cap here. A frame
@@ -57,7 +57,7 @@ int RunWindow(rt::Runtime& rt, const WindowOptions& opt) {
   }
   for (const auto& [file, frame] : opt.screenshots)
     if (std::max(frame, 1L) > fe.framesRun())
-      core::Log("Screenshot " + file + " not written: the run ended at frame " + std::to_string(fe.framesRun()));
+      core::Warn("Screenshot " + file + " not written: the run ended at frame " + std::to_string(fe.framesRun()));
   return 0;
 }
 
