@@ -66,14 +66,14 @@ void RegisterBonusCards(rt::Runtime& rt) {
 }
 
 void RegisterHouseAds(rt::Runtime& rt) {
-  rt.RegisterSprite("Ads/HouseBanner", ArtSprite([](rt::TextRasterizer* t) {
-                      return art::AdCreative(art::AdFormat::Banner, 1, t, ChineseScreens());
+  rt.RegisterSprite("Ads/HouseBanner", ArtSprite([&rt](rt::TextRasterizer* t) {
+                      return art::AdCreative(art::AdFormat::Banner, 1, t, ChineseScreens(rt));
                     }));
-  rt.RegisterSprite("Ads/HouseInterstitial", ArtSprite([](rt::TextRasterizer* t) {
-                      return art::AdCreative(art::AdFormat::FullScreen, 0, t, ChineseScreens());
+  rt.RegisterSprite("Ads/HouseInterstitial", ArtSprite([&rt](rt::TextRasterizer* t) {
+                      return art::AdCreative(art::AdFormat::FullScreen, 0, t, ChineseScreens(rt));
                     }));
-  rt.RegisterSprite("Ads/HouseRewarded", ArtSprite([](rt::TextRasterizer* t) {
-                      return art::AdCreative(art::AdFormat::FullScreen, 2, t, ChineseScreens());
+  rt.RegisterSprite("Ads/HouseRewarded", ArtSprite([&rt](rt::TextRasterizer* t) {
+                      return art::AdCreative(art::AdFormat::FullScreen, 2, t, ChineseScreens(rt));
                     }));
   rt.RegisterSprite("Ads/Close", ArtSprite([](rt::TextRasterizer*) { return art::CloseButton(); }));
 }

@@ -80,7 +80,7 @@ TEST_F(StateDump, NaNAndInfinityBecomeNullAndOddTextStaysText) {
 }
 
 TEST_F(StateDump, WritesNoAdIdentifierInFull) {
-  auto& s = shared::G().StartScript;
+  auto& s = rt.State<game::AdRequests>();
   s.AD_BANNER_ID = "secret-banner-unit-0001";
   s.AD_INTER_ID = "secret-inter-unit-0002";
   s.AD_MIDBANNER_ID = "short";
