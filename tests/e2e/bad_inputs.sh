@@ -28,11 +28,12 @@ check "NUL inside a number" 2 "^orchard: $work/nul.txt: line 1: tap needs two nu
   "${run[@]}" --script "$work/nul.txt"
 
 ln -s /dev/zero "$work/data/ads.conf"
+# A bad ads.conf is a diagnostic line: it reaches the terminal with --verbose.
 check "ads.conf is a device" 0 "ads.conf: cannot read: not a regular file; using the default ad settings$" -- \
-  "${run[@]}"
+  "${run[@]}" --verbose
 rm "$work/data/ads.conf"
 printf 'LOAD_DELAY=1\0junk\n' >"$work/data/ads.conf"
-check "NUL inside LOAD_DELAY" 0 "ads.conf: line 1: LOAD_DELAY must be a number" -- "${run[@]}"
+check "NUL inside LOAD_DELAY" 0 "ads.conf: line 1: LOAD_DELAY must be a number" -- "${run[@]}" --verbose
 
 printf 'AD_BANNER_ID=secret-banner-unit-0001\nAD_REWARD_ID=secret-reward-unit-0004\n' >"$work/data/ads.conf"
 check "dump written" 0 "" -- "${run[@]}" --dump-state "$work/dump.json@2"
