@@ -60,7 +60,9 @@ TEST(Gravity, TheSolversOrdersReplayWithTheFalls) {
   for (board::Gravity g : {board::Gravity::None, board::Gravity::Down, board::Gravity::Left}) {
     board::Board b = FromPicture("acb\nbca\n", g);
     const board::Solution s = board::Solve(b);
-    if (s.verdict == board::Verdict::Clearable) EXPECT_TRUE(board::ReplayClears(b, s.order));
+    if (s.verdict == board::Verdict::Clearable) {
+      EXPECT_TRUE(board::ReplayClears(b, s.order));
+    }
     EXPECT_NE(s.verdict, board::Verdict::GaveUp);
   }
 }

@@ -136,7 +136,9 @@ TEST(Solver, EveryClassicDealItCallsClearableReplaysToAClear) {
         m.DealSelectedLevel();
         const board::Solution s = board::Solve(g->Board);
         ASSERT_NE(s.verdict, board::Verdict::GaveUp);
-        if (s.verdict == board::Verdict::Clearable) EXPECT_TRUE(board::ReplayClears(g->Board, s.order));
+        if (s.verdict == board::Verdict::Clearable) {
+          EXPECT_TRUE(board::ReplayClears(g->Board, s.order));
+        }
       }
     }
   }
