@@ -1,9 +1,12 @@
 // Whole-field number parsing on std::from_chars (no locale, no trailing text).
 #include "platform/core/parse.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace core {
 namespace {
@@ -25,8 +28,18 @@ bool ParseWhole(std::string_view text, long* out) {
 bool ParseReal(std::string_view text, double* out) {
   const std::string_view s = DropPlus(text);
   double v = 0;
+#ifdef __EMSCRIPTEN__
+  // The web's C++ library has no floating-point from_chars. Its C library reads
+  // the point the same in every locale; refuse what from_chars would (blanks, hex).
+  if (s.empty() || std::isspace(static_cast<unsigned char>(s[0])) || s.find_first_of("xX") != s.npos) return false;
+  const std::string copy(s);
+  char* end = nullptr;
+  v = std::strtod(copy.c_str(), &end);
+  if (end != copy.c_str() + copy.size() || !std::isfinite(v)) return false;
+#else
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
   if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return false;
+#endif
   *out = v;
   return true;
 }
