@@ -255,7 +255,7 @@ void SqliteStore::Update(const std::function<void(KeyValueStore&)>& change) {
   else
     queued_.push_back(change);
   if (!saved && firstFailure && !pending_.empty())
-    core::Log("Store write of " + pending_.front() + " failed: " + txnError_);
+    core::Warn("Store write of " + pending_.front() + " failed: " + txnError_);
 }
 
 void SqliteStore::Checkpoint() {
@@ -263,7 +263,7 @@ void SqliteStore::Checkpoint() {
   // Busy means another game is reading; its own next checkpoint will do.
   const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY)
-    core::Log("Store checkpoint of " + path_ + " failed: " + sqlite3_errmsg(db_));
+    core::Warn("Store checkpoint of " + path_ + " failed: " + sqlite3_errmsg(db_));
 }
 
 std::string DefaultDataDir() {
