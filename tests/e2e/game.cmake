@@ -14,6 +14,10 @@ if(ORCHARD_WINDOW)
   set(_window window)
 endif()
 add_test(NAME cli.bad_inputs COMMAND ${E2E}/bad_inputs.sh ${ORCHARD} ${CMAKE_CURRENT_BINARY_DIR}/bad-inputs ${_window})
+if(ORCHARD_WINDOW)
+  # Its screenshot case opens a window: GL drivers keep what they allocate; memory errors still count.
+  set_tests_properties(cli.bad_inputs PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endif()
 
 if(ORCHARD_WINDOW)
   foreach(size 540x960 768x1024 1080x2340)
