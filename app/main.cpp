@@ -4,14 +4,14 @@
 
 #include "app/options.h"
 #include "app/wiring.h"
-#include "platform/core/cli.h"
-#include "content/art.h"
-#include "content/content.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
+#include "engine/core/cli.h"
+#include "content/art/art.h"
+#include "content/scenes/content.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "platform/headless/headless.h"
-#include "platform/runtime/script.h"
-#include "platform/runtime/store.h"
+#include "engine/runtime/script.h"
+#include "engine/runtime/store.h"
 #ifdef ORCHARD_HAVE_WINDOW
 #include "platform/sdl/window.h"
 #endif

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/core/cli.h"
-#include "platform/core/parse.h"
+#include "engine/core/cli.h"
+#include "engine/core/parse.h"
 
 namespace {
 bool ToLong(const std::string& s, long* out) { return core::ParseWhole(s, out); }

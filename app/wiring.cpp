@@ -8,10 +8,10 @@
 
 #include "autoplay/bot.h"
 #include "autoplay/state_dump.h"
-#include "content/content.h"
+#include "content/scenes/content.h"
 #include "game/state.h"
-#include "start/menu_script.h"
-#include "platform/core/log.h"
+#include "screens/start/menu_script.h"
+#include "engine/core/log.h"
 
 namespace {
 // The game's bot, kept by the runtime it plays.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/options.h"
-#include "platform/runtime/runtime.h"
+#include "engine/runtime/runtime.h"
 #ifdef ORCHARD_HAVE_WINDOW
 #include "platform/sdl/window.h"
 #endif

@@ -6,10 +6,10 @@
 #include "board/board_model.h"
 #include "board/board_state.h"
 #include "board_view/make_cube.h"
-#include "flow/play_script.h"
+#include "screens/play/play_script.h"
 #include "game/state.h"
-#include "platform/core/log.h"
-#include "platform/runtime/ui.h"
+#include "engine/core/log.h"
+#include "engine/runtime/ui.h"
 
 namespace autoplay {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "autoplay/solver.h"
-#include "platform/runtime/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace autoplay {
 

@@ -11,7 +11,7 @@
 
 #include "board/board_state.h"
 #include "game/state.h"
-#include "platform/runtime/physics.h"
+#include "engine/runtime/physics.h"
 
 namespace autoplay {
 namespace {

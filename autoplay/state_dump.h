@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/runtime.h"
-#include "platform/runtime/ui.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/ui.h"
 
 namespace autoplay {
 

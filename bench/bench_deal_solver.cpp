@@ -13,7 +13,7 @@
 #include "board/board_model.h"
 #include "board/solver.h"
 #include "board/winnable_deal.h"
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 
 namespace {
 

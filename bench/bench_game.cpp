@@ -3,11 +3,11 @@
 
 #include "autoplay/bot.h"
 #include "board/board_state.h"
-#include "content/content.h"
+#include "content/scenes/content.h"
 #include "game/state.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
-#include "platform/runtime/runtime.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #ifdef ORCHARD_HAVE_WINDOW
 #include "autoplay/bot.h"
 #include "board/board_state.h"
-#include "content/content.h"
+#include "content/scenes/content.h"
 #include "game/state.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "platform/sdl/frontend.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Cell to world position, and the screen-dependent board offset.
 #include "board/board_model.h"
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 
 namespace board {
 

@@ -8,8 +8,8 @@
 
 #include "board/board.h"
 #include "board/board_state.h"
-#include "platform/core/math.h"
-#include "platform/core/random.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
 
 namespace board {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 
 namespace board {
 

@@ -11,7 +11,7 @@
 
 #include "board/board_model.h"
 #include "board/level_table.h"
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 
 namespace board {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "board/board_model.h"
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 
 namespace board {
 

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "board/board.h"
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 
 namespace board {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/board.h"
-#include "platform/core/random.h"
+#include "engine/core/random.h"
 
 namespace board {
 

@@ -9,9 +9,9 @@
 
 #include "board/board_model.h"
 #include "game/state.h"
-#include "platform/runtime/assets.h"
-#include "platform/runtime/object.h"
-#include "platform/runtime/render.h"
+#include "engine/runtime/assets.h"
+#include "engine/runtime/object.h"
+#include "engine/runtime/render.h"
 
 namespace board_view {
 

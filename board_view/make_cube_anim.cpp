@@ -1,7 +1,7 @@
 // The removal animation of paired tiles (ten slots) and the board's sound cues.
 #include "board_view/make_cube.h"
-#include "platform/core/random.h"
-#include "platform/runtime/runtime.h"
+#include "engine/core/random.h"
+#include "engine/runtime/runtime.h"
 
 namespace board_view {
 

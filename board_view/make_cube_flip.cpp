@@ -3,8 +3,8 @@
 // Nothing in the game starts a flip; a caller that does must call the update of
 // its direction every frame. Only the first FlipTiles tile indices are turned.
 #include "board_view/make_cube.h"
-#include "platform/core/log.h"
-#include "platform/runtime/runtime.h"
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
 
 namespace board_view {
 namespace {

@@ -1,8 +1,8 @@
 // The hint's bobbing arrows over the remembered pair, its path, and the reshuffle request.
 #include "board/solver.h"
 #include "board_view/make_cube.h"
-#include "platform/core/log.h"
-#include "platform/runtime/runtime.h"
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
 
 namespace board_view {
 namespace {

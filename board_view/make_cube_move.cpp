@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "board_view/make_cube.h"
-#include "platform/runtime/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace board_view {
 

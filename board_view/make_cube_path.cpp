@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "board_view/make_cube.h"
-#include "platform/core/log.h"
-#include "platform/runtime/runtime.h"
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
 
 namespace board_view {
 namespace {

@@ -1,7 +1,7 @@
 // The tap on a tile face: selection, the pairing test and the removal of a joined pair.
 #include "board_view/make_cube.h"
-#include "platform/core/log.h"
-#include "platform/runtime/runtime.h"
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
 
 namespace board_view {
 namespace {

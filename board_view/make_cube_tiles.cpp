@@ -1,7 +1,7 @@
 // Creating the board's objects: tiles with their faces, ground pieces, obstacles and the selection markers.
 #include "board_view/make_cube.h"
-#include "platform/core/log.h"
-#include "platform/runtime/runtime.h"
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
 
 namespace board_view {
 

@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "fuzz/fuzz_input.h"
-#include "platform/runtime/ads_settings.h"
+#include "services/ads/ads_settings.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 
 namespace fuzz {
 

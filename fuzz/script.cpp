@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "fuzz/fuzz_input.h"
-#include "platform/runtime/script.h"
+#include "engine/runtime/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(fuzz::Text(data, size));

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "fuzz/fuzz_input.h"
-#include "platform/runtime/store_text.h"
+#include "engine/runtime/store_text.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "autoplay/state_dump.h"
-#include "content/content.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
-#include "platform/runtime/runtime.h"
+#include "content/scenes/content.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/runtime/runtime.h"
 #include "platform/web/browser_store.h"
 #include "platform/web/page_frontend.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/math.h"
+#include "engine/core/math.h"
 #include "platform/gl/gl.h"
 
 namespace sdlfe {

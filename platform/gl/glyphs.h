@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "platform/runtime/assets.h"
-#include "platform/runtime/ui.h"
+#include "engine/runtime/assets.h"
+#include "engine/runtime/ui.h"
 
 namespace sdlfe {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/math.h"
-#include "platform/runtime/render.h"
+#include "engine/core/math.h"
+#include "engine/runtime/render.h"
 
 namespace sdlfe {
 

@@ -2,8 +2,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/math.h"
-#include "platform/runtime/render.h"
+#include "engine/core/math.h"
+#include "engine/runtime/render.h"
 
 namespace sdlfe {
 

@@ -6,7 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/runtime/camera.h"
+#include "engine/runtime/camera.h"
 #include "platform/gl/meshes.h"
 
 namespace sdlfe {

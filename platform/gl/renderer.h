@@ -5,9 +5,9 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/runtime/render.h"
-#include "platform/runtime/runtime.h"
-#include "platform/runtime/ui.h"
+#include "engine/runtime/render.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/ui.h"
 #include "platform/gl/batch.h"
 #include "platform/gl/gl.h"
 #include "platform/gl/glyphs.h"

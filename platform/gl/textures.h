@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/runtime/assets.h"
+#include "engine/runtime/assets.h"
 #include "platform/gl/gl.h"
 
 namespace sdlfe {

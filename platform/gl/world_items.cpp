@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/runtime/camera.h"
+#include "engine/runtime/camera.h"
 #include "platform/gl/particles.h"
 
 namespace sdlfe {

@@ -1,7 +1,7 @@
 // The null front end: fixed frame time, scripted input, no window, no sound device.
 #pragma once
-#include "platform/runtime/runtime.h"
-#include "platform/runtime/script.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/script.h"
 
 namespace headless {
 

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <strings.h>
 
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 #include "platform/sdl/builtin_font.h"
 
 namespace sdlfe {

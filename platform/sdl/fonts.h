@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "platform/gl/glyphs.h"
-#include "platform/runtime/assets.h"
-#include "platform/runtime/ui.h"
+#include "engine/runtime/assets.h"
+#include "engine/runtime/ui.h"
 
 struct _TTF_Font;
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 #include "platform/sdl/placement.h"
 #include "platform/sdl/screenshot.h"
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/runtime/runtime.h"
-#include "platform/runtime/script.h"
-#include "platform/runtime/visible.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/script.h"
+#include "engine/runtime/visible.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/input.h"
 #include "platform/gl/renderer.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/runtime/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace sdlfe {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/runtime/store.h"
+#include "engine/runtime/store.h"
 
 struct SDL_Window;
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "platform/runtime/assets.h"
+#include "engine/runtime/assets.h"
 
 namespace sdlfe {
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 
 namespace sdlfe {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 #include "platform/sdl/frontend.h"
 #include "platform/sdl/screenshot.h"
 

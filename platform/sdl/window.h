@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/runtime/assets.h"
-#include "platform/runtime/runtime.h"
-#include "platform/runtime/script.h"
+#include "engine/runtime/assets.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/script.h"
 
 namespace sdlfe {
 

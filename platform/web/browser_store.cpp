@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 
 namespace webfe {
 namespace {

@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "platform/runtime/store.h"
-#include "platform/runtime/store_text.h"
+#include "engine/runtime/store.h"
+#include "engine/runtime/store_text.h"
 
 namespace webfe {
 

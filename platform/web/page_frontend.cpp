@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 
 namespace webfe {
 namespace {

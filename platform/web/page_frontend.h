@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/gl/renderer.h"
-#include "platform/runtime/runtime.h"
-#include "platform/runtime/visible.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/visible.h"
 #include "platform/web/canvas_text.h"
 #include "platform/web/web_sound.h"
 

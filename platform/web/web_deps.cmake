@@ -2,7 +2,7 @@
 set(ORCHARD_WINDOW OFF)
 set(ORCHARD_BENCH OFF)
 # The SQLite store has no place in a browser; the page brings its own.
-set(ORCHARD_SKIP_SOURCES "platform/runtime/store\\.cpp$")
+set(ORCHARD_SKIP_SOURCES "engine/runtime/store\\.cpp$")
 # Header-only libraries from Debian, without the rest of /usr/include, which the
 # cross compiler must not see.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/host-include)

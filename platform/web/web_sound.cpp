@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 
 namespace webfe {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/runtime/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace webfe {
 

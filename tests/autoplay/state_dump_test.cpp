@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "autoplay/state_dump.h"
-#include "content/content.h"
+#include "content/scenes/content.h"
 #include "game/state.h"
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 #include "platform/headless/headless.h"
 
 namespace {

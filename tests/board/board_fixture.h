@@ -7,7 +7,7 @@
 
 #include "board/board_model.h"
 #include "board/board_picture.h"
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 
 class BoardTest : public ::testing::Test {
  protected:

@@ -5,7 +5,7 @@
 
 #include "board/board.h"
 #include "board/board_picture.h"
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "board/board_model.h"
 #include "board/board_picture.h"
 #include "board/solver.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 
 namespace {
 

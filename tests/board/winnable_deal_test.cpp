@@ -9,7 +9,7 @@
 #include "board/board_picture.h"
 #include "board/solver.h"
 #include "board/winnable_deal.h"
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 
 namespace {
 

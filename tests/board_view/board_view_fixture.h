@@ -9,13 +9,13 @@
 
 #include "board/board_state.h"
 #include "board_view/make_cube.h"
-#include "content/parts.h"
+#include "content/scenes/parts.h"
 #include "game/state.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "platform/headless/headless.h"
-#include "platform/runtime/physics.h"
-#include "platform/runtime/runtime.h"
+#include "engine/runtime/physics.h"
+#include "engine/runtime/runtime.h"
 
 // What the play screen does with a tap: a ray from the camera through the
 // pointer, and "SeledObject" with the hit when it is a "Card".

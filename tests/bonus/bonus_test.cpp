@@ -5,12 +5,12 @@
 #include <cmath>
 #include <map>
 
-#include "bonus/bonus_script.h"
-#include "content/parts.h"
+#include "screens/bonus/bonus_script.h"
+#include "content/scenes/parts.h"
 #include "game/state.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
-#include "platform/runtime/runtime.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 

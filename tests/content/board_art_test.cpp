@@ -8,15 +8,15 @@
 #include <string>
 
 #include "board_view/make_cube.h"
-#include "content/art.h"
-#include "content/board_art.h"
-#include "content/parts.h"
+#include "content/art/art.h"
+#include "content/scenes/board_art.h"
+#include "content/scenes/parts.h"
 #include "game/state.h"
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 #include "platform/headless/headless.h"
-#include "platform/runtime/render.h"
-#include "platform/runtime/runtime.h"
-#include "platform/runtime/store.h"
+#include "engine/runtime/render.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/store.h"
 
 namespace {
 

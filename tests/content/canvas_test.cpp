@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "content/art_canvas.h"
-#include "content/art_measure.h"
-#include "content/art_text.h"
+#include "content/art/art_canvas.h"
+#include "content/art/art_measure.h"
+#include "content/art/art_text.h"
 
 namespace art {
 namespace {

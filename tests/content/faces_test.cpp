@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "content/art.h"
-#include "content/art_measure.h"
+#include "content/art/art.h"
+#include "content/art/art_measure.h"
 #include "fake_text.h"
 
 namespace art {

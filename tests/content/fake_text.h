@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "content/art_canvas.h"
-#include "platform/runtime/assets.h"
+#include "content/art/art_canvas.h"
+#include "engine/runtime/assets.h"
 
 namespace testing_art {
 

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "content/content.h"
+#include "content/scenes/content.h"
 #include "game/state.h"
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 #include "platform/headless/headless.h"
-#include "platform/runtime/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace content {
 namespace {

@@ -1,11 +1,11 @@
 // Screen pictures: the top bar's slots under the HUD cells, the backdrop's sky and lawn, the help sheet's close mark.
 #include <gtest/gtest.h>
 
-#include "content/art.h"
-#include "content/art_canvas.h"
-#include "content/art_measure.h"
-#include "content/art_scenery.h"
-#include "content/screen_art.h"
+#include "content/art/art.h"
+#include "content/art/art_canvas.h"
+#include "content/art/art_measure.h"
+#include "content/art/art_scenery.h"
+#include "content/scenes/screen_art.h"
 #include "fake_text.h"
 
 namespace content {

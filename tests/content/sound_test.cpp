@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "content/sound.h"
-#include "content/sound_synth.h"
-#include "content/sound_wav.h"
+#include "content/sound/sound.h"
+#include "content/sound/sound_synth.h"
+#include "content/sound/sound_wav.h"
 
 namespace sound {
 namespace {

@@ -1,9 +1,9 @@
 // Euler convention, random ranges and time text of the core layer.
 #include <gtest/gtest.h>
 
-#include "platform/core/math.h"
-#include "platform/core/random.h"
-#include "platform/core/timetext.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/timetext.h"
 
 using core::Vec3;
 

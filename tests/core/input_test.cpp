@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/core/parse.h"
-#include "platform/core/read_file.h"
+#include "engine/core/parse.h"
+#include "engine/core/read_file.h"
 
 namespace {
 using namespace std::string_literals;

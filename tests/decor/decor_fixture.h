@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "content/parts.h"
+#include "content/scenes/parts.h"
 #include "game/state.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
-#include "platform/runtime/runtime.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/runtime/runtime.h"
 
 namespace decortest {
 

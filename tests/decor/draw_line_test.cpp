@@ -1,7 +1,7 @@
 // The line overlay: widths per frame, flashing, points, parking.
-#include "decor/draw_line_proc.h"
+#include "screens/decor/draw_line_proc.h"
 #include "decor_fixture.h"
-#include "platform/runtime/render.h"
+#include "engine/runtime/render.h"
 
 namespace decortest {
 namespace {

@@ -1,8 +1,8 @@
 // The rotator family: tilt-in end angles, endless spins, the one-off straightening.
 #include <functional>
 
-#include "decor/remove_proc.h"
-#include "decor/rotators.h"
+#include "screens/decor/remove_proc.h"
+#include "screens/decor/rotators.h"
 #include "decor_fixture.h"
 
 namespace decortest {

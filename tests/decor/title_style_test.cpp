@@ -1,8 +1,8 @@
 // The title card's tilt and picture, and the theme preview's flip steps.
-#include "decor/style_animation.h"
-#include "decor/title_animation.h"
+#include "screens/decor/style_animation.h"
+#include "screens/decor/title_animation.h"
 #include "decor_fixture.h"
-#include "platform/runtime/render.h"
+#include "engine/runtime/render.h"
 
 namespace decortest {
 namespace {

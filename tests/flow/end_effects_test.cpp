@@ -1,13 +1,13 @@
 // End effects: the new-record and game-over texts, the falling game-over text, explosions.
 #include <gtest/gtest.h>
 
-#include "content/parts.h"
-#include "flow/final_proc.h"
-#include "flow/special_effects_script.h"
-#include "flow/text_proc.h"
-#include "platform/core/log.h"
+#include "content/scenes/parts.h"
+#include "screens/play/final_proc.h"
+#include "screens/play/special_effects_script.h"
+#include "screens/play/text_proc.h"
+#include "engine/core/log.h"
 #include "platform/headless/headless.h"
-#include "platform/runtime/render.h"
+#include "engine/runtime/render.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "board/board_state.h"
-#include "content/parts.h"
-#include "flow/play_script.h"
+#include "content/scenes/parts.h"
+#include "screens/play/play_script.h"
 #include "game/state.h"
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 #include "platform/headless/headless.h"
-#include "platform/runtime/physics.h"
-#include "platform/runtime/runtime.h"
-#include "platform/runtime/ui.h"
+#include "engine/runtime/physics.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/ui.h"
 
 namespace flowtest {
 

@@ -8,15 +8,15 @@
 
 #include "board/board_state.h"
 #include "board_view/make_cube.h"
-#include "content/content.h"
-#include "flow/play_script.h"
+#include "content/scenes/content.h"
+#include "screens/play/play_script.h"
 #include "game/state.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
-#include "platform/core/timetext.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/timetext.h"
 #include "platform/headless/headless.h"
-#include "platform/runtime/runtime.h"
-#include "platform/runtime/ui.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/ui.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Play HUD over a fake board: Hint and Reshuffle guards, taps on tiles, leaving buttons, re-skins, layout.
 #include "tests/flow/play_fixture.h"
 
-#include "platform/runtime/render.h"
+#include "engine/runtime/render.h"
 
 namespace flowtest {
 namespace {

@@ -1,8 +1,8 @@
 // The play screen's plain rules: framing by aspect, level names, record keys, best-time rule, start on a board.
 #include <gtest/gtest.h>
 
-#include "content/content.h"
-#include "flow/play_script.h"
+#include "content/scenes/content.h"
+#include "screens/play/play_script.h"
 #include "game/state.h"
 
 namespace {

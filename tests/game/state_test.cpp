@@ -3,7 +3,7 @@
 
 #include "board/board_state.h"
 #include "game/state.h"
-#include "platform/runtime/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 

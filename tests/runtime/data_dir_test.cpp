@@ -5,7 +5,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "platform/runtime/store.h"
+#include "engine/runtime/store.h"
 
 namespace {
 

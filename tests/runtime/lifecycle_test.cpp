@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 

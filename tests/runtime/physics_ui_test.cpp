@@ -1,10 +1,10 @@
 // Ray casts against boxes, camera projection and UI hit testing.
 #include <gtest/gtest.h>
 
-#include "platform/runtime/physics.h"
-#include "platform/runtime/runtime.h"
-#include "platform/runtime/script.h"
-#include "platform/runtime/ui.h"
+#include "engine/runtime/physics.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/script.h"
+#include "engine/runtime/ui.h"
 
 namespace {
 

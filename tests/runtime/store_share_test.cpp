@@ -8,8 +8,8 @@
 
 #include <filesystem>
 
-#include "platform/core/log.h"
-#include "platform/runtime/store.h"
+#include "engine/core/log.h"
+#include "engine/runtime/store.h"
 #include "tests/runtime/store_fixture.h"
 
 namespace fs = std::filesystem;

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/core/log.h"
-#include "platform/runtime/runtime.h"
-#include "platform/runtime/store.h"
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/store.h"
 #include "tests/runtime/store_fixture.h"
 
 namespace fs = std::filesystem;

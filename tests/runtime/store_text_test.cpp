@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/runtime/store_text.h"
+#include "engine/runtime/store_text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/runtime/ui.h"
+#include "engine/runtime/ui.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <functional>
 
-#include "platform/runtime/camera.h"
-#include "platform/runtime/render.h"
-#include "platform/runtime/runtime.h"
-#include "platform/runtime/ui.h"
-#include "platform/runtime/visible.h"
+#include "engine/runtime/camera.h"
+#include "engine/runtime/render.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/ui.h"
+#include "engine/runtime/visible.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "content/art.h"
-#include "content/art_measure.h"
+#include "content/art/art.h"
+#include "content/art/art_measure.h"
 #include "platform/sdl/fonts.h"
 
 namespace {

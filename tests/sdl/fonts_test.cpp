@@ -3,7 +3,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 #include "platform/sdl/builtin_font.h"
 #include "platform/sdl/fonts.h"
 

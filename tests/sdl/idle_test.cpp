@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/runtime/render.h"
+#include "engine/runtime/render.h"
 #include "platform/sdl/frontend.h"
 #include "tests/sdl/scene_fixture.h"
 

@@ -1,7 +1,7 @@
 // Where the window opens: fitted to the screen, as asked, or as remembered.
 #include <gtest/gtest.h>
 
-#include "platform/runtime/store.h"
+#include "engine/runtime/store.h"
 #include "platform/sdl/placement.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/core/log.h"
-#include "platform/runtime/render.h"
+#include "engine/core/log.h"
+#include "engine/runtime/render.h"
 #include "platform/sdl/frontend.h"
 #include "platform/sdl/sound.h"
 #include "platform/sdl/window.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/runtime/camera.h"
-#include "platform/runtime/render.h"
+#include "engine/runtime/camera.h"
+#include "engine/runtime/render.h"
 
 namespace sdltest {
 

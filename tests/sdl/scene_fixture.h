@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "platform/runtime/runtime.h"
-#include "platform/runtime/ui.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/ui.h"
 
 namespace sdltest {
 

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "platform/runtime/camera.h"
+#include "engine/runtime/camera.h"
 #include "platform/sdl/frontend.h"
 #include "platform/sdl/screenshot.h"
 #include "tests/sdl/scene_fixture.h"

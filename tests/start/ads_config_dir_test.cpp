@@ -6,8 +6,8 @@
 #include <map>
 #include <unistd.h>
 
-#include "platform/core/log.h"
-#include "platform/runtime/ads_settings.h"
+#include "engine/core/log.h"
+#include "services/ads/ads_settings.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The scheduler on the house-ads client over one menu visit and one game.
-#include "platform/runtime/render.h"
+#include "engine/runtime/render.h"
 #include "start_fixture.h"
 
 namespace starttest {

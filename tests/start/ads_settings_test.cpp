@@ -9,8 +9,8 @@
 #include <fstream>
 #include <map>
 
-#include "platform/core/log.h"
-#include "platform/runtime/ads_settings.h"
+#include "engine/core/log.h"
+#include "services/ads/ads_settings.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The house-ads client: asynchronous loads, failures, views and sizes, full-screen promotions.
 #include <gtest/gtest.h>
 
-#include "content/parts.h"
-#include "platform/core/log.h"
-#include "platform/runtime/ads_house.h"
-#include "platform/runtime/runtime.h"
-#include "platform/runtime/ui.h"
+#include "content/scenes/parts.h"
+#include "engine/core/log.h"
+#include "services/ads/ads_house.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/ui.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <memory>
 #include <string>
 
-#include "content/content.h"
-#include "content/parts.h"
+#include "content/scenes/content.h"
+#include "content/scenes/parts.h"
 #include "game/state.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "platform/headless/headless.h"
-#include "platform/runtime/ads_house.h"
-#include "platform/runtime/ui.h"
-#include "start/menu_script.h"
-#include "start/start_script.h"
+#include "services/ads/ads_house.h"
+#include "engine/runtime/ui.h"
+#include "screens/start/menu_script.h"
+#include "screens/start/start_script.h"
 
 namespace starttest {
 

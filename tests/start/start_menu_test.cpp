@@ -1,7 +1,7 @@
 // Start screen to menu, the language rule, the menu's buttons, help and Escape.
 #include <set>
 
-#include "platform/runtime/render.h"
+#include "engine/runtime/render.h"
 #include "start_fixture.h"
 
 namespace starttest {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "content/art.h"
-#include "content/art_measure.h"
-#include "content/sound.h"
-#include "content/sound_wav.h"
-#include "platform/core/cli.h"
+#include "content/art/art.h"
+#include "content/art/art_measure.h"
+#include "content/sound/sound.h"
+#include "content/sound/sound_wav.h"
+#include "engine/core/cli.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/screenshot.h"
 #include "web_glyphs.h"

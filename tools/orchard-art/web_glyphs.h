@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/runtime/assets.h"
+#include "engine/runtime/assets.h"
 
 namespace artfile {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "board/board_picture.h"
-#include "platform/core/random.h"
+#include "engine/core/random.h"
 
 namespace board_tool {
 namespace {

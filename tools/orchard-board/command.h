@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/board_model.h"
-#include "platform/core/cli.h"
+#include "engine/core/cli.h"
 
 namespace board_tool {
 

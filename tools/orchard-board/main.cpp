@@ -9,7 +9,7 @@
 #include "board/board_model.h"
 #include "board/board_picture.h"
 #include "board/solver.h"
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 #include "tools/orchard-board/command.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "platform/core/cli.h"
-#include "platform/core/log.h"
-#include "platform/runtime/store.h"
+#include "engine/core/cli.h"
+#include "engine/core/log.h"
+#include "engine/runtime/store.h"
 
 int main(int argc, char** argv) {
   CLI::App app("Reads the records and settings Orchard keeps in DATA_DIR/orchard.db.", "orchard-store");

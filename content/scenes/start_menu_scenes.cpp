@@ -1,0 +1,206 @@
+// The start screen (splash, the resident StartScript and its ads client) and the menu scene.
+#include <functional>
+
+#include "content/scenes/parts.h"
+#include "content/scenes/screen_art.h"
+#include "screens/decor/camera_proc.h"
+#include "screens/decor/remove_proc.h"
+#include "screens/decor/rotators.h"
+#include "screens/decor/style_animation.h"
+#include "screens/decor/title_animation.h"
+#include "game/state.h"
+#include "services/ads/ads_house.h"
+#include "services/ads/ads_settings.h"
+#include "engine/runtime/render.h"
+#include "engine/runtime/ui.h"
+#include "screens/start/menu_script.h"
+#include "screens/start/start_script.h"
+
+namespace content {
+namespace {
+
+using core::Vec2;
+using core::Vec3;
+using core::Vec4;
+
+const Vec4 kSky{0.55f, 0.78f, 0.52f, 1};
+const Vec4 kButtonText{1.0f, 0.99f, 0.94f, 1};
+const Vec4 kButtonRim{0.24f, 0.14f, 0.08f, 0.85f};
+
+rt::Object* MakeCamera(rt::Runtime& rt) {
+  rt::Object* cam = rt.CreateObject("Main Camera");
+  cam->SetPosition({0, 0, -10});
+  auto* c = cam->AddComponent<rt::Camera>();
+  c->isMain = true;
+  c->fieldOfView = 60;
+  c->clearColor = kSky;
+  return cam;
+}
+
+rt::Object* UIObject(rt::Runtime& rt, const std::string& name, rt::Object* parent) {
+  rt::Object* o = rt.CreateObject(name, parent);
+  o->AddComponent<rt::RectTransform>();
+  return o;
+}
+
+rt::Object* WorldSprite(rt::Runtime& rt, const std::string& name, rt::Object* parent, const std::string& sprite,
+                        Vec3 pos, Vec3 euler) {
+  rt::Object* o = rt.CreateObject(name, parent);
+  o->SetPosition(pos);
+  o->SetEulerAngles(euler);
+  if (!sprite.empty()) o->AddComponent<rt::SpriteRenderer>()->sprite = rt.LoadSprite(sprite);
+  return o;
+}
+
+// A garden picture standing far behind everything the camera shows.
+void Backdrop(rt::Runtime& rt, rt::Object* parent) {
+  rt::Object* o = WorldSprite(rt, "Backdrop", parent, "General/Backdrop", {0, 0, 6}, {0, 0, 0});
+  o->GetComponent<rt::SpriteRenderer>()->sortingOrder = -100;
+}
+
+// A raised button whose picture holds its icon at the left; the label, in the
+// interface language, fills the rest.
+void MenuButton(rt::Runtime& rt, rt::Object* canvas, const std::string& name, const std::string& sprite,
+                const std::string& label, rt::FontKind font, Vec2 anchor, Vec2 size, std::function<void()> onClick) {
+  rt::Object* b = UIObject(rt, name, canvas);
+  b->GetComponent<rt::RectTransform>()->Place(anchor, {0, 0}, size);
+  b->AddComponent<rt::UIImage>()->sprite = rt.LoadSprite(sprite);
+  b->AddComponent<rt::UIButton>()->onClick = std::move(onClick);
+  rt::Object* t = UIObject(rt, "Label", b);
+  t->GetComponent<rt::RectTransform>()->Place({0.5f, 0.5f}, {size.y / 2, -size.y * 0.04f},
+                                              {size.x - size.y - 30, size.y});
+  auto* text = t->AddComponent<rt::UIText>();
+  text->SetText(label);
+  text->font = font;
+  text->fontSize = size.y * 0.42f;
+  text->bold = true;
+  text->color = kButtonText;
+  text->outline = kButtonRim;
+}
+
+// Calls a MenuScript handler if the menu is still there when the button is pressed.
+std::function<void()> OnMenu(rt::Object* group, std::function<void(start::MenuScript&)> fn) {
+  rt::ObjectRef ref = group;
+  return [ref, fn] {
+    if (!ref) return;
+    if (auto* m = ref->GetComponent<start::MenuScript>()) fn(*m);
+  };
+}
+
+// A blossom as three crossed pictures, so a turning one never thins to a line seen edge-on.
+rt::Object* CrossedBlossom(rt::Runtime& rt, const std::string& name, rt::Object* group, Vec3 pos, Vec3 euler) {
+  rt::Object* o = WorldSprite(rt, name, group, "General/Blossom", pos, euler);
+  for (const Vec3 cross : {Vec3{0, 90, 0}, Vec3{90, 0, 0}}) {
+    rt::Object* c = rt.CreateObject("Cross", o);
+    c->SetLocalEulerAngles(cross);
+    c->SetLocalScale({0.85f, 0.85f, 1});
+    c->AddComponent<rt::SpriteRenderer>()->sprite = rt.LoadSprite("General/Blossom");
+  }
+  return o;
+}
+
+// World decorations: sunburst behind the title, blossoms, the logo sign and the theme preview at the foot.
+void BuildMenuDecor(rt::Runtime& rt, rt::Object* group) {
+  Backdrop(rt, group);
+  rt::Object* sun = WorldSprite(rt, "Sunburst", group, "General/Sunburst", {0, 3.9f, 1.5f}, {0, 0, 0});
+  sun->AddComponent<decor::UifRotate>();
+
+  rt::Object* logo = WorldSprite(rt, "Logo", group, "", {-1.15f, -4.3f, 0}, {70, 0, 0});
+  logo->AddComponent<decor::TitleAnimation>();
+  WorldSprite(rt, "Card", logo, "", {-1.15f, -4.3f, 0}, {70, 0, 0})->AddComponent<rt::SpriteRenderer>();
+
+  rt::Object* left = CrossedBlossom(rt, "BlossomLeft", group, {-2.1f, 5.0f, 1}, {60, 0, 0});
+  left->AddComponent<decor::SelfRotate>();
+  rt::Object* right = CrossedBlossom(rt, "BlossomRight", group, {2.1f, 5.0f, 1}, {60, 0, 0});
+  right->AddComponent<decor::SelfRotateY>();
+  rt::Object* spin = CrossedBlossom(rt, "BlossomSpin", group, {-2.3f, -3.4f, 0}, {0, 0, 0});
+  spin->AddComponent<decor::CS_Rotator>();
+  rt::Object* leaf = CrossedBlossom(rt, "BlossomTurn", group, {2.35f, -3.3f, 0}, {0, 40, 0});
+  leaf->AddComponent<decor::RemoveProc>();
+
+  // The preview flips between themes; the small card beside it echoes the picture.
+  rt::Object* holder = WorldSprite(rt, "StylePreview", group, "", {1.5f, -4.3f, 0}, {0, 0, 0});
+  rt::Object* preview = WorldSprite(rt, "Preview", holder, "", {1.5f, -4.3f, 0}, {20, 0, 0});
+  WorldSprite(rt, "B0", preview, "General/MyStyle0", {1.5f, -4.3f, 0}, {20, 0, 0});
+  preview->AddComponent<decor::StyleAnimation>();
+  rt::Object* cardd = WorldSprite(rt, "Cardd", holder, "", {0.55f, -4.7f, 0}, {0, 0, 0});
+  rt::Object* small = WorldSprite(rt, "Card", cardd, "General/MyStyle0", {0.55f, -4.7f, 0}, {0, 0, 0});
+  small->SetLocalScale({0.4f, 0.4f, 1});
+}
+
+}  // namespace
+
+void BuildStartScene(rt::Runtime& rt, const Options& opt) {
+  MakeCamera(rt);
+  const std::string lang = start::InterfaceLanguage(rt.device().systemLanguage);
+  rt::Object* splash = rt.CreateObject("Splash");
+  splash->AddComponent<rt::Canvas>();
+  Backdrop(rt, splash);
+  rt::Object* logo = UIObject(rt, "Logo", splash);
+  logo->GetComponent<rt::RectTransform>()->Place({0.5f, 0.4f}, {0, 0}, {800, 400});
+  auto* img = logo->AddComponent<rt::UIImage>();
+  img->sprite = rt.LoadSprite(lang == "Chinese" ? "General/logo_zh" : "General/logo_en");
+  img->preserveAspect = true;
+
+  // One resident instance for the whole run, even if this scene were built again.
+  if (rt.Find("StartScript")) return;
+  const rt::ads::AdsSettings ads = rt::ads::LoadAdsSettings(opt.dataDir);
+  auto& s = rt.State<game::AdRequests>();
+  s.AD_BANNER_ID = ads.bannerId;
+  s.AD_INTER_ID = ads.interstitialId;
+  s.AD_MIDBANNER_ID = ads.midBannerId;
+  s.AD_REWARD_ID = ads.rewardId;
+  rt::ads::HouseAdsOptions house;
+  house.loadDelay = ads.loadDelay;
+  house.enabled = !opt.noAds;
+  auto* script = rt.CreateObject("StartScript")->AddComponent<start::StartScript>();
+  script->APPID = ads.appId;
+  script->client = std::make_shared<rt::ads::HouseAdsClient>(rt, house);
+}
+
+void BuildMenuScene(rt::Runtime& rt) {
+  rt::Object* cam = MakeCamera(rt);
+  cam->AddComponent<decor::CameraProc>();
+
+  rt::Object* group = rt.CreateObject("MenuGroup");
+  group->AddComponent<start::MenuScript>();
+  BuildMenuDecor(rt, group);
+
+  rt::Object* canvas = rt.CreateObject("Canvas", group);
+  canvas->AddComponent<rt::Canvas>();
+
+  rt::Object* title = UIObject(rt, "Title", canvas);
+  title->GetComponent<rt::RectTransform>()->Place({0.5f, 0.17f}, {0, 0}, {920, 288});
+  auto* timg = title->AddComponent<rt::UIImage>();
+  timg->sprite = rt.LoadSprite("Menu/title");
+  timg->preserveAspect = true;
+
+  // Labels follow the interface language the start screen settled.
+  const bool zh = ChineseScreens(rt);
+  const rt::FontKind font = zh ? rt::FontKind::CJK : rt::FontKind::Latin;
+  const Vec2 big{640, 150};
+  MenuButton(rt, canvas, "ButtonEasy", "Menu/button_easy", zh ? "简单" : "Easy", font, {0.5f, 0.4f}, big,
+             OnMenu(group, [](start::MenuScript& m) { m.OnButtonPlay(0); }));
+  MenuButton(rt, canvas, "ButtonHard", "Menu/button_hard", zh ? "困难" : "Hard", font, {0.5f, 0.5f}, big,
+             OnMenu(group, [](start::MenuScript& m) { m.OnButtonPlay(1); }));
+  MenuButton(rt, canvas, "ButtonRandom", "Menu/button_random", zh ? "随机" : "Random", font, {0.5f, 0.6f}, big,
+             OnMenu(group, [](start::MenuScript& m) { m.OnButtonPlay(2); }));
+  MenuButton(rt, canvas, "ButtonHelp", "Menu/button_help", zh ? "玩法" : "How to play", font, {0.5f, 0.7f},
+             {500, 120}, OnMenu(group, [](start::MenuScript& m) { m.OnButtonHelp(); }));
+  // The label is the menu's to write: it shows the switch's state.
+  MenuButton(rt, canvas, "ButtonWinnable", "Menu/button_winnable", "", font, {0.5f, 0.775f}, {600, 96},
+             OnMenu(group, [](start::MenuScript& m) { m.OnButtonWinnable(); }));
+  // The longest label, "Winnable deals: off", must keep to one line.
+  rt.Find("MenuGroup/Canvas/ButtonWinnable/Label")->GetComponent<rt::UIText>()->fontSize = 34;
+
+  // Last child: drawn over the buttons, and its do-nothing button keeps the tap
+  // that closes it from also pressing a button underneath.
+  rt::Object* help = UIObject(rt, "HelpImage", canvas);
+  help->GetComponent<rt::RectTransform>()->Stretch(60, 140, 60, 140);
+  auto* himg = help->AddComponent<rt::UIImage>();
+  himg->sprite = rt.LoadSprite("Menu/help");
+  himg->preserveAspect = true;
+  help->AddComponent<rt::UIButton>()->onClick = [] {};
+}
+
+}  // namespace content

@@ -1,0 +1,132 @@
+#include "engine/runtime/object.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/runtime/runtime.h"
+
+namespace rt {
+namespace {
+std::atomic<uint64_t> g_nextId{1};
+}
+
+ObjectRef::ObjectRef(Object* o) {
+  if (o) p_ = o->weak_from_this();
+}
+
+Object* ObjectRef::get() const {
+  auto s = p_.lock();
+  return s ? s.get() : nullptr;
+}
+
+Object::Object(Runtime& rt, std::string name) : rt_(&rt), name_(std::move(name)), id_(g_nextId++) {}
+Object::~Object() = default;
+
+bool Object::activeInHierarchy() const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (!o->active_) return false;
+  return true;
+}
+
+void Object::SetParent(Object* p, bool worldPositionStays) {
+  Object* old = parent_;
+  if (!p) {
+    // The top of this object's tree (scene or survivors).
+    p = old;
+    while (p && p->parent_) p = p->parent_;
+  }
+  if (!p || p == old || p == this) return;
+  for (Object* q = p; q; q = q->parent_)
+    if (q == this) return;  // would make a cycle
+  const Vec3 wp = position();
+  const Quat wr = rotation();
+  std::shared_ptr<Object> self;
+  if (old) {
+    auto& sib = old->children_;
+    auto it = std::find_if(sib.begin(), sib.end(), [&](const auto& c) { return c.get() == this; });
+    if (it == sib.end()) return;
+    self = *it;
+    sib.erase(it);
+  } else {
+    self = shared_from_this();
+  }
+  parent_ = p;
+  p->children_.push_back(self);
+  if (worldPositionStays) {
+    SetPosition(wp);
+    SetRotation(wr);
+  }
+}
+
+Object* Object::FindChild(std::string_view n) const {
+  for (const auto& c : children_)
+    if (c->name_ == n && !c->destroyPending_) return c.get();
+  for (const auto& c : children_)
+    if (c->name_ == n) return c.get();
+  return nullptr;
+}
+
+Object* Object::Find(std::string_view path) const {
+  const Object* cur = this;
+  while (!path.empty() && cur) {
+    const size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    cur = part.empty() ? cur : cur->FindChild(part);
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return const_cast<Object*>(cur);
+}
+
+core::Mat4 Object::localToWorld() const {
+  core::Mat4 m = glm::translate(core::Mat4(1.0f), localPos_) * glm::mat4_cast(localRot_) *
+                 glm::scale(core::Mat4(1.0f), localScale_);
+  return parent_ ? parent_->localToWorld() * m : m;
+}
+
+Vec3 Object::position() const {
+  if (!parent_) return localPos_;
+  return Vec3(parent_->localToWorld() * Vec4(localPos_, 1.0f));
+}
+
+void Object::SetPosition(const Vec3& world) {
+  if (!parent_) {
+    localPos_ = world;
+    return;
+  }
+  localPos_ = Vec3(glm::inverse(parent_->localToWorld()) * Vec4(world, 1.0f));
+}
+
+Quat Object::rotation() const { return parent_ ? parent_->rotation() * localRot_ : localRot_; }
+
+void Object::SetRotation(const Quat& world) {
+  localRot_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+}
+
+void Object::Rotate(const Vec3& ownAxis, float degrees) {
+  localRot_ = glm::normalize(localRot_ * core::AngleAxis(degrees, ownAxis));
+}
+
+void Object::RotateEuler(const Vec3& degrees) {
+  localRot_ = glm::normalize(localRot_ * core::EulerToQuat(degrees));
+}
+
+void Object::Translate(const Vec3& ownDelta) { SetPosition(position() + rotation() * ownDelta); }
+
+void Object::AttachComponent(std::shared_ptr<Component> c) {
+  c->owner_ = this;
+  Component* raw = c.get();
+  components_.push_back(std::move(c));
+  rt_->OnComponentAdded(raw);
+}
+
+void Object::SendMessage(const std::string& message, const MessageArg& arg) {
+  // Copy: a handler may add components to this object.
+  auto comps = components_;
+  for (auto& c : comps) {
+    auto it = c->handlers_.find(message);
+    if (it != c->handlers_.end()) it->second(arg);
+  }
+}
+
+}  // namespace rt

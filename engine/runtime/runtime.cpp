@@ -1,0 +1,410 @@
+#include "engine/runtime/runtime.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/log.h"
+#include "engine/runtime/render.h"
+#include "engine/runtime/ui.h"
+
+namespace rt {
+
+std::string LanguageFromLocale(const std::string& loc) {
+  std::string l;
+  for (char c : loc) l += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (l.empty() || l == "c" || l == "posix" || l.rfind("c.", 0) == 0) return "English";
+  const std::string lang = l.substr(0, l.find_first_of("_-.@"));
+  if (lang == "zh") {
+    if (l.find("tw") != std::string::npos || l.find("hk") != std::string::npos ||
+        l.find("mo") != std::string::npos || l.find("hant") != std::string::npos)
+      return "ChineseTraditional";
+    if (l.find("cn") != std::string::npos || l.find("sg") != std::string::npos ||
+        l.find("hans") != std::string::npos)
+      return "ChineseSimplified";
+    return "Chinese";
+  }
+  static const std::pair<const char*, const char*> names[] = {
+      {"en", "English"}, {"de", "German"},     {"fr", "French"},    {"es", "Spanish"},
+      {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},    {"pt", "Portuguese"},
+      {"ru", "Russian"}, {"nl", "Dutch"},      {"sv", "Swedish"},   {"pl", "Polish"},
+      {"tr", "Turkish"}, {"da", "Danish"},     {"fi", "Finnish"},   {"no", "Norwegian"},
+      {"nb", "Norwegian"}, {"cs", "Czech"},    {"el", "Greek"},     {"he", "Hebrew"},
+      {"hu", "Hungarian"}, {"id", "Indonesian"}, {"th", "Thai"},    {"uk", "Ukrainian"},
+      {"vi", "Vietnamese"}, {"ar", "Arabic"},
+  };
+  for (const auto& [code, name] : names)
+    if (lang == code) return name;
+  return "Unknown";
+}
+
+Runtime::Runtime()
+    : sceneRoot_(std::make_shared<Object>(*this, "")),
+      keepRoot_(std::make_shared<Object>(*this, "")),
+      store_(std::make_shared<MemoryStore>()) {}
+
+Runtime::~Runtime() {
+  // Components may look things up while they go; destroy the scene first.
+  sceneRoot_->children_.clear();
+  keepRoot_->children_.clear();
+}
+
+void Runtime::RegisterScene(const std::string& name, SceneBuilder build) { scenes_[name] = std::move(build); }
+
+void Runtime::LoadScene(const std::string& name) {
+  if (!HasScene(name)) {
+    core::Log("Scene not found: " + name);
+    return;
+  }
+  pendingScene_ = name;
+}
+
+void Runtime::LoadSceneNow(const std::string& name) {
+  LoadScene(name);
+  if (pendingScene_ == name) ApplySceneLoad();
+}
+
+void Runtime::ApplySceneLoad() {
+  if (pendingScene_.empty()) return;
+  const std::string name = pendingScene_;
+  pendingScene_.clear();
+  while (!sceneRoot_->children_.empty()) Kill(sceneRoot_->children_.back().get());
+  activeScene_ = name;
+  BeginBuild();
+  scenes_[name](*this);
+  EndBuild(sceneRoot_.get());
+}
+
+void Runtime::DontDestroyOnLoad(Object* obj) {
+  if (!obj) return;
+  Object* top = obj;
+  while (top->parent_ && top->parent_ != sceneRoot_.get() && top->parent_ != keepRoot_.get()) top = top->parent_;
+  if (top->parent_ == sceneRoot_.get()) top->SetParent(keepRoot_.get(), true);
+}
+
+Object* Runtime::CreateObject(const std::string& name, Object* parent) {
+  auto o = std::make_shared<Object>(*this, name);
+  Object* p = parent ? parent : sceneRoot_.get();
+  o->parent_ = p;
+  p->children_.push_back(o);
+  return o.get();
+}
+
+std::vector<Object*> Runtime::RootObjects() const {
+  std::vector<Object*> out;
+  for (auto& c : sceneRoot_->children_) out.push_back(c.get());
+  for (auto& c : keepRoot_->children_) out.push_back(c.get());
+  return out;
+}
+
+namespace {
+void Walk(Object& o, const std::function<void(Object&)>& fn, bool inactive) {
+  if (!inactive && !o.activeSelf()) return;
+  fn(o);
+  // Index loop: fn may add children.
+  for (size_t i = 0; i < o.childCount(); ++i) Walk(*o.child(i), fn, inactive);
+}
+
+Object* FindActive(Object& o, const std::string& name) {
+  if (!o.activeSelf()) return nullptr;
+  if (o.name() == name && !o.destroyPending()) return &o;
+  for (size_t i = 0; i < o.childCount(); ++i)
+    if (Object* f = FindActive(*o.child(i), name)) return f;
+  return nullptr;
+}
+}  // namespace
+
+void Runtime::ForEachObject(const std::function<void(Object&)>& fn, bool includeInactive) const {
+  for (Object* r : RootObjects()) Walk(*r, fn, includeInactive);
+}
+
+Object* Runtime::Find(const std::string& path) const {
+  if (path.empty()) return nullptr;
+  if (path.find('/') == std::string::npos) {
+    for (Object* r : RootObjects())
+      if (Object* f = FindActive(*r, path)) return f;
+    return nullptr;
+  }
+  std::string_view p(path);
+  if (p.front() == '/') p.remove_prefix(1);
+  const size_t slash = p.find('/');
+  const std::string_view first = p.substr(0, slash);
+  for (Object* r : RootObjects()) {
+    if (r->name() != first || r->destroyPending()) continue;
+    if (slash == std::string_view::npos) return r;
+    if (Object* f = r->Find(p.substr(slash + 1))) return f;
+  }
+  return nullptr;
+}
+
+void Runtime::Destroy(Object* obj, float delay) {
+  if (!obj || obj == sceneRoot_.get() || obj == keepRoot_.get()) return;
+  if (delay <= 0) {
+    obj->destroyPending_ = true;
+    dueNow_.push_back(obj);
+  } else {
+    delayed_.push_back({obj, time_ + delay});
+  }
+}
+
+void Runtime::DestroyNow(Object* obj) {
+  if (!obj || obj == sceneRoot_.get() || obj == keepRoot_.get()) return;
+  Kill(obj);
+}
+
+void Runtime::CallDestroy(Object& o) {
+  for (size_t i = 0; i < o.childCount(); ++i) CallDestroy(*o.child(i));
+  for (auto& c : o.components_)
+    if (c->awoken_) c->OnDestroy();
+}
+
+void Runtime::Kill(Object* o) {
+  Object* p = o->parent_;
+  if (!p) return;
+  auto& sib = p->children_;
+  auto it = std::find_if(sib.begin(), sib.end(), [&](const auto& c) { return c.get() == o; });
+  if (it == sib.end()) return;
+  std::shared_ptr<Object> hold = *it;  // alive until OnDestroy calls are done
+  sib.erase(it);
+  o->destroyPending_ = true;
+  CallDestroy(*o);
+  o->parent_ = nullptr;
+}
+
+void Runtime::RunDestroys() {
+  auto due = std::move(dueNow_);
+  dueNow_.clear();
+  for (auto it = delayed_.begin(); it != delayed_.end();) {
+    if (!it->obj) {
+      it = delayed_.erase(it);
+    } else if (it->at <= time_) {
+      due.push_back(it->obj);
+      it = delayed_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& r : due)
+    if (Object* o = r.get()) Kill(o);
+}
+
+void Runtime::RegisterPrefab(const std::string& path, PrefabBuilder build) { prefabs_[path] = std::move(build); }
+void Runtime::RegisterSprite(const std::string& path, std::shared_ptr<Sprite> s) {
+  if (s && s->path.empty()) s->path = path;
+  sprites_[path] = std::move(s);
+}
+void Runtime::RegisterClip(const std::string& path, std::shared_ptr<AudioClip> c) {
+  if (c && c->path.empty()) c->path = path;
+  clips_[path] = std::move(c);
+}
+void Runtime::RegisterMaterial(const std::string& path, std::shared_ptr<Material> m) {
+  if (m && m->path.empty()) m->path = path;
+  materials_[path] = std::move(m);
+}
+
+template <class M>
+static auto LoadFrom(const M& m, const std::string& path, const char* kind) -> typename M::mapped_type {
+  auto it = m.find(path);
+  if (it != m.end()) return it->second;
+  core::Log(std::string(kind) + " not found: " + path);
+  return nullptr;
+}
+
+std::shared_ptr<Sprite> Runtime::LoadSprite(const std::string& path) const { return LoadFrom(sprites_, path, "Sprite"); }
+std::shared_ptr<AudioClip> Runtime::LoadClip(const std::string& path) const { return LoadFrom(clips_, path, "Clip"); }
+std::shared_ptr<Material> Runtime::LoadMaterial(const std::string& path) const {
+  return LoadFrom(materials_, path, "Material");
+}
+
+Object* Runtime::Instantiate(const std::string& prefab, const Vec3& pos, const Quat& rot, Object* parent) {
+  auto it = prefabs_.find(prefab);
+  if (it == prefabs_.end()) {
+    core::Log("Resource not found: " + prefab);
+    return nullptr;
+  }
+  const size_t slash = prefab.rfind('/');
+  BeginBuild();
+  Object* o = CreateObject(slash == std::string::npos ? prefab : prefab.substr(slash + 1), parent);
+  it->second(*this, *o);
+  o->SetPosition(pos);
+  o->SetRotation(rot);
+  EndBuild(o);
+  return o;
+}
+
+void Runtime::OnComponentAdded(Component* c) {
+  if (building_ > 0) return;
+  if (c->owner_->activeInHierarchy()) {
+    c->awoken_ = true;
+    c->Awake();
+  }
+}
+
+void Runtime::AwakeTree(Object& o) {
+  if (!o.activeSelf()) return;
+  auto comps = o.components_;
+  for (auto& c : comps)
+    if (!c->awoken_) {
+      c->awoken_ = true;
+      c->Awake();
+    }
+  for (size_t i = 0; i < o.childCount(); ++i) AwakeTree(*o.child(i));
+}
+
+void Runtime::EndBuild(Object* subtree) {
+  if (--building_ == 0 && subtree && subtree->activeInHierarchy()) AwakeTree(*subtree);
+}
+
+void Runtime::StartPending() {
+  std::vector<std::shared_ptr<Component>> toStart;
+  ForEachObject(
+      [&](Object& o) {
+        for (auto& c : o.components_) {
+          if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+          }
+          if (!c->started_ && c->enabled) toStart.push_back(c);
+        }
+      },
+      false);
+  for (auto& c : toStart) {
+    if (c->started_ || !c->owner_ || c->owner_->destroyPending_) continue;
+    c->started_ = true;
+    c->Start();
+  }
+}
+
+void Runtime::PressPointer(Vec2 px) {
+  input_.pointerDown = true;
+  input_.pointerHeld = true;
+  input_.pointerPosition = px;
+}
+
+void Runtime::DispatchUI() {
+  if (!input_.pointerDown) return;
+  struct Hit {
+    int order;
+    long seq;
+    Object* obj;
+    bool button;
+  };
+  std::vector<Hit> hits;
+  long seq = 0;
+  const float W = static_cast<float>(screenWidth()), H = static_cast<float>(screenHeight());
+  ForEachObject(
+      [&](Object& o) {
+        ++seq;
+        auto* b = o.GetComponent<UIButton>();
+        auto* img = o.GetComponent<UIImage>();
+        const bool button = b && b->enabled && b->interactable && b->onClick;
+        const bool blocker = img && img->blocksInput;
+        if (!button && !blocker) return;
+        Rect r;
+        if (!ComputeUIRect(o, W, H, &r) || !r.Contains(input_.pointerPosition)) return;
+        int order = 0;
+        for (Object* p = &o; p; p = p->parent())
+          if (auto* cv = p->GetComponent<Canvas>()) {
+            order = cv->sortOrder;
+            break;
+          }
+        hits.push_back({order, seq, &o, button});
+      },
+      false);
+  if (hits.empty()) return;
+  auto top = std::max_element(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+    return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+  });
+  const bool blocked = std::any_of(hits.begin(), hits.end(), [&](const Hit& h) {
+    auto* img = h.obj->GetComponent<UIImage>();
+    return img && img->blocksInput && h.order >= top->order;
+  });
+  ObjectRef target = top->obj;
+  const bool isButton = top->button;
+  if (blocked) {
+    input_.pointerDown = false;
+    input_.pointerTakenByUI = true;
+  }
+  if (isButton && target) {
+    auto click = target->GetComponent<UIButton>()->onClick;  // copy: the handler may destroy it
+    click();
+  }
+}
+
+void Runtime::RecordSound(const std::shared_ptr<AudioClip>& clip, float volume) {
+  if (!clip) return;
+  PlayedSound s{frame_, clip->path, volume, clip};
+  pendingSounds_.push_back(s);
+  if (soundHistory_.size() < 200000) soundHistory_.push_back(std::move(s));
+}
+
+Camera* Runtime::mainCamera() const {
+  Camera* best = nullptr;
+  ForEachObject(
+      [&](Object& o) {
+        if (auto* c = o.GetComponent<Camera>())
+          if (c->isMain && c->enabled && (!best || c->depth < best->depth)) best = c;
+      },
+      false);
+  return best;
+}
+
+void Runtime::Step(float dt) {
+  if (quitDone_) return;
+  ApplySceneLoad();
+  dt_ = dt;
+  time_ += dt;
+  ++frame_;
+  StartPending();
+  DispatchUI();
+
+  auto gather = [&] {
+    std::vector<std::weak_ptr<Component>> list;
+    ForEachObject(
+        [&](Object& o) {
+          for (auto& c : o.components_)
+            if (c->started_ && c->enabled) list.push_back(c);
+        },
+        false);
+    return list;
+  };
+  auto live = [](const std::weak_ptr<Component>& w) -> std::shared_ptr<Component> {
+    auto c = w.lock();
+    if (!c || !c->enabled || !c->owner_ || !c->owner_->parent_ || !c->owner_->activeInHierarchy()) return nullptr;
+    return c;
+  };
+
+  for (auto& w : gather())
+    if (auto c = live(w)) c->Update();
+
+  ForEachObject(
+      [&](Object& o) {
+        for (auto& c : o.components_) {
+          if (auto* a = dynamic_cast<Animator*>(c.get())) a->Advance(dt);
+          else if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) p->age += dt;
+        }
+      },
+      false);
+
+  for (int pass = 0; pass < guiPassesPerFrame; ++pass)
+    for (auto& w : gather())
+      if (auto c = live(w)) c->OnGUI();
+
+  RunDestroys();
+
+  if (quitRequested_ && !quitDone_) {
+    ForEachObject([&](Object& o) {
+      auto comps = o.components_;
+      for (auto& c : comps)
+        if (c->awoken_) c->OnApplicationQuit();
+    });
+    quitDone_ = true;
+  }
+  input_.pointerDown = false;
+  input_.pointerUp = false;
+  input_.escapeDown = false;
+  input_.pointerTakenByUI = false;
+  // After the reset, so a hook may press for the next frame.
+  for (auto& h : frameEndHooks) h(*this);
+}
+
+}  // namespace rt

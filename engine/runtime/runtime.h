@@ -1,0 +1,193 @@
+// The game runtime: scenes, frames, resources, input, time, sound requests.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/runtime/assets.h"
+#include "engine/runtime/camera.h"
+#include "engine/runtime/object.h"
+#include "engine/runtime/store.h"
+
+namespace rt {
+
+struct DeviceInfo {
+  int screenWidth = 540;
+  int screenHeight = 960;
+  float dpi = 160.0f;
+  // "English", "ChineseSimplified", "ChineseTraditional", ...
+  std::string systemLanguage = "English";
+};
+
+// System language name for a POSIX locale string ("zh_CN.UTF-8" -> "ChineseSimplified").
+std::string LanguageFromLocale(const std::string& locale);
+
+struct InputState {
+  bool pointerDown = false;  // went down this frame
+  bool pointerHeld = false;
+  bool pointerUp = false;  // went up this frame
+  Vec2 pointerPosition{0, 0};  // screen pixels, origin top-left
+  bool escapeDown = false;
+  bool multiTouchEnabled = true;
+  // A UI element that takes input (an ad covering the screen) had the press.
+  bool pointerTakenByUI = false;
+};
+
+struct PlayedSound {
+  long frame = 0;
+  std::string clip;
+  float volume = 1;
+  std::shared_ptr<AudioClip> data;
+};
+
+class Runtime {
+ public:
+  using SceneBuilder = std::function<void(Runtime&)>;
+  using PrefabBuilder = std::function<void(Runtime&, Object& root)>;
+
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // --- scenes
+  void RegisterScene(const std::string& name, SceneBuilder build);
+  bool HasScene(const std::string& name) const { return scenes_.count(name) != 0; }
+  // Loads at the end of the current frame (before the next one runs).
+  void LoadScene(const std::string& name);
+  // Builds a scene now (first scene, tests).
+  void LoadSceneNow(const std::string& name);
+  const std::string& activeScene() const { return activeScene_; }
+  const std::string& pendingScene() const { return pendingScene_; }
+  // The object and its tree stay alive across scene loads.
+  void DontDestroyOnLoad(Object* obj);
+
+  // --- objects
+  // New object in the current scene (or under `parent`).
+  Object* CreateObject(const std::string& name, Object* parent = nullptr);
+  // "A/B/C" from a scene root; a bare name finds an active object anywhere.
+  Object* Find(const std::string& path) const;
+  // Destroys at the end of this frame, or after `delay` seconds.
+  void Destroy(Object* obj, float delay = 0.0f);
+  void DestroyNow(Object* obj);
+  std::vector<Object*> RootObjects() const;
+  // Calls fn for every object of the scene and the survivors, depth first.
+  void ForEachObject(const std::function<void(Object&)>& fn, bool includeInactive = true) const;
+
+  // --- resources
+  void RegisterPrefab(const std::string& path, PrefabBuilder build);
+  void RegisterSprite(const std::string& path, std::shared_ptr<Sprite> s);
+  void RegisterClip(const std::string& path, std::shared_ptr<AudioClip> c);
+  void RegisterMaterial(const std::string& path, std::shared_ptr<Material> m);
+  bool HasPrefab(const std::string& path) const { return prefabs_.count(path) != 0; }
+  // Null and one log line on a miss.
+  std::shared_ptr<Sprite> LoadSprite(const std::string& path) const;
+  std::shared_ptr<AudioClip> LoadClip(const std::string& path) const;
+  std::shared_ptr<Material> LoadMaterial(const std::string& path) const;
+  Object* Instantiate(const std::string& prefab, const Vec3& pos, const Quat& rot, Object* parent = nullptr);
+  const std::map<std::string, std::shared_ptr<Sprite>>& sprites() const { return sprites_; }
+  const std::map<std::string, std::shared_ptr<AudioClip>>& clips() const { return clips_; }
+
+  // --- frames
+  // Runs one frame of `dt` seconds: load, start, update, GUI passes, destroys.
+  void Step(float dt);
+  long frameCount() const { return frame_; }
+  float deltaTime() const { return dt_; }
+  // Seconds since the application started (sum of frame times).
+  float time() const { return time_; }
+  int guiPassesPerFrame = 2;  // a phone runtime runs layout and repaint passes
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  // Set when the quit calls have been made; the front end stops.
+  bool quitDone() const { return quitDone_; }
+
+  // --- input (a front end or script fills it before each frame)
+  InputState& input() { return input_; }
+  const InputState& input() const { return input_; }
+  // Convenience for tests and scripts: press at pixel (x, y) this frame.
+  void PressPointer(Vec2 px);
+
+  // --- devices
+  DeviceInfo& device() { return device_; }
+  const DeviceInfo& device() const { return device_; }
+  int screenWidth() const { return device_.screenWidth; }
+  int screenHeight() const { return device_.screenHeight; }
+  Camera* mainCamera() const;
+  KeyValueStore& store() { return *store_; }
+  void SetStore(std::shared_ptr<KeyValueStore> s) { store_ = std::move(s); }
+  // Fonts for content that draws from glyphs; null without a window.
+  TextRasterizer* textRasterizer() const { return text_; }
+  void SetTextRasterizer(TextRasterizer* t) { text_ = t; }
+
+  // --- sound: what was asked to play (a front end plays it, tests read it)
+  void RecordSound(const std::shared_ptr<AudioClip>& clip, float volume);
+  std::vector<PlayedSound> TakeSounds() { return std::move(pendingSounds_); }
+  const std::vector<PlayedSound>& soundHistory() const { return soundHistory_; }
+  void ClearSoundHistory() { soundHistory_.clear(); }
+
+  // --- the game's state: one value of each type per runtime, made on first use and
+  // kept until the runtime goes, so a fresh runtime is a fresh game.
+  template <class T>
+  T& State();
+  // The game's random source (seeded from --seed).
+  core::Random& random() { return State<core::Random>(); }
+
+  // Called at the end of every frame (bots, dumps, screenshots hook in here).
+  std::vector<std::function<void(Runtime&)>> frameEndHooks;
+
+ private:
+  void ApplySceneLoad();
+  void BeginBuild() { ++building_; }
+  void EndBuild(Object* subtree);
+  void AwakeTree(Object& o);
+  void StartPending();
+  void DispatchUI();
+  void RunDestroys();
+  void Kill(Object* o);
+  void CallDestroy(Object& o);
+  friend class Object;
+  void OnComponentAdded(Component* c);
+
+  // First, so it outlives the scene: components reach it while they go.
+  std::map<std::type_index, std::shared_ptr<void>> states_;
+  std::map<std::string, SceneBuilder> scenes_;
+  std::map<std::string, PrefabBuilder> prefabs_;
+  std::map<std::string, std::shared_ptr<Sprite>> sprites_;
+  std::map<std::string, std::shared_ptr<AudioClip>> clips_;
+  std::map<std::string, std::shared_ptr<Material>> materials_;
+  std::shared_ptr<Object> sceneRoot_;
+  std::shared_ptr<Object> keepRoot_;
+  std::string activeScene_;
+  std::string pendingScene_;
+  struct Delayed {
+    ObjectRef obj;
+    float at;
+  };
+  std::vector<Delayed> delayed_;
+  std::vector<ObjectRef> dueNow_;
+  int building_ = 0;
+  long frame_ = 0;
+  float dt_ = 0;
+  float time_ = 0;
+  bool quitRequested_ = false;
+  bool quitDone_ = false;
+  InputState input_;
+  DeviceInfo device_;
+  std::shared_ptr<KeyValueStore> store_;
+  TextRasterizer* text_ = nullptr;
+  std::vector<PlayedSound> pendingSounds_;
+  std::vector<PlayedSound> soundHistory_;
+};
+
+template <class T>
+T& Runtime::State() {
+  auto& slot = states_[std::type_index(typeid(T))];
+  if (!slot) slot = std::make_shared<T>();
+  return *static_cast<T*>(slot.get());
+}
+
+}  // namespace rt

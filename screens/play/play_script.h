@@ -1,0 +1,121 @@
+// The play screen's controller: set-up, step machine, clock, records, HUD and buttons.
+#pragma once
+#include <string>
+
+#include "engine/runtime/camera.h"
+#include "engine/runtime/object.h"
+#include "engine/runtime/physics.h"
+
+namespace rt {
+class UIText;
+}
+
+namespace flow {
+
+// Vertical field of view in degrees for a screen aspect (width / height).
+float FieldOfViewFor(float rateWH, bool easyBoard);
+// The level's name in the HUD: "Easy", "Hard" or "R-1".."R-16".
+std::string LevelName(int selDiff, int selLevel);
+// The name the level cell shows: LevelName, or its Chinese ("简单", "困难", "随机12") on Chinese screens.
+std::string ShownLevelName(int selDiff, int selLevel, bool chinese);
+// Store keys of one board's record.
+std::string RecordTimeKey(int selDiff, int selLevel);
+std::string RecordCountKey(int selDiff, int selLevel);
+// Whether a clear in `runTime` seconds replaces the stored best `best`;
+// a best under 10 s counts as none.
+bool ReplacesBest(float runTime, float best);
+
+// A UI text found by path; empty when the object is missing or gone.
+struct TextRef {
+  rt::ObjectRef obj;
+  rt::UIText* get() const;
+  void Set(const std::string& s) const;
+};
+
+class PlayScript : public rt::Component {
+ public:
+  void Start() override;
+  void Update() override;
+  void OnGUI() override;
+  void OnApplicationQuit() override;
+
+  // Records and the sound setting (the only code that touches the store).
+  void ReadSetting();
+  void WriteSetting();
+  void ReadRecord(int red, int rei);
+  void WriteRecord(int red, int rei);
+
+  // HUD.
+  void InitMenuDialog();
+  void InitFinalDialog();
+  void InitGameOverDialog();
+  void SetHintValue();
+  void SetReshuffleValue();
+  void ChangeSoundStatus();
+  void UpdateValue();
+  void ShowFinalPanel();
+  void ShowGameOverPanel();
+
+  // Button handlers.
+  void OnHint();
+  void OnReshuffle();
+  void OnButtonSound(bool flag);
+  void OnButtonHome();
+  void OnButtonAgain();
+  void OnButtonNext();
+
+  // Tap on the board: ray from the tap camera, "Card" hits go to the board.
+  void Checkray();
+
+  // Theme re-skins, chosen by SelStyle.
+  void ChangeBackSprite();
+  void ChangeMenuPanelSprite();
+  void ChangeFinalPanelSprite();
+
+  // The cleared-level dust effect.
+  void CreateExpFinal();
+  void DestroyExpFinal();
+
+  rt::ObjectRef CubeManager;
+  float KeyBusyTime = 0.5f;
+  // 0 not over; 200 cleared, just seen; 201 cleared, pause; 290 cleared, panel shown; 100 lost.
+  int GameOverType = 0;
+  float StartRunTime = 0;
+  bool StartRunFlag = false;
+  std::string FinalTimeFormatted;
+  core::Quat quatAng = core::kIdentity;
+  int SelLevel = 0;
+  int SelDiff = 0;
+  int SelStyle = 0;
+  std::string SelLevelName;
+  bool ChangeSettingFlag = false;
+  float StepCount = 0;
+  int RunStep = 0;
+  // The object carrying the tap camera; set with the scene.
+  rt::ObjectRef _camPlayer;
+  rt::Ray _ray;
+  rt::RaycastHit _rayhit;
+  float _fDistance = 20;
+  float CheckRayTime = 0;
+  float ReshuffleBusyTime = 0;
+  float RateWH = 0;
+  float CurrentRunTime = 0;
+  int RecordCount = 0;
+  float RecordTime = 0;
+  std::string RecordTimeFormatted;
+  TextRef TextLevel, TextTiles, TextPair, TextBest, TextTime;
+  TextRef TextHint, TextReshuffle;
+  rt::ObjectRef FinalPanel;
+  TextRef FinalTimeText;
+  rt::ObjectRef GameOverPanel;
+  rt::ObjectRef SeledExpFinal1;
+  rt::ObjectRef ObjectSoundOn, ObjectSoundOff;
+  rt::ObjectRef ButtonHome, ButtonHint, ButtonReshuffle;
+
+ private:
+  void RunStepMachine();
+  void UpdateClock();
+  bool EasyBoard() const { return SelDiff == 0 && SelLevel == 0; }
+};
+
+}  // namespace flow

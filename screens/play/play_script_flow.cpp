@@ -1,0 +1,199 @@
+// Play controller: scene set-up, the per-frame step machine, the game clock and quit.
+#include "screens/play/play_script.h"
+#include "game/state.h"
+#include "engine/core/log.h"
+#include "engine/core/timetext.h"
+#include "engine/runtime/runtime.h"
+
+namespace flow {
+
+namespace {
+// Past this the runtime clock is no longer trusted to be fine enough; the
+// clock goes on by adding frame times instead.
+constexpr float kClockLimit = 6000.0f;
+}  // namespace
+
+float FieldOfViewFor(float rateWH, bool easyBoard) {
+  if (rateWH > 0.74f) return easyBoard ? 24.0f : 30.0f;
+  if (rateWH > 0.61f) return easyBoard ? 25.0f : 32.0f;
+  if (rateWH > 0.54f) return easyBoard ? 27.0f : 35.0f;
+  return easyBoard ? 32.5f : 42.0f;
+}
+
+std::string LevelName(int selDiff, int selLevel) {
+  if (selDiff != 0) return "R-" + std::to_string(selLevel + 1);
+  return selLevel != 0 ? "Hard" : "Easy";
+}
+
+std::string ShownLevelName(int selDiff, int selLevel, bool chinese) {
+  if (!chinese) return LevelName(selDiff, selLevel);
+  if (selDiff != 0) return "随机" + std::to_string(selLevel + 1);
+  return selLevel != 0 ? "困难" : "简单";
+}
+
+void PlayScript::Start() {
+  rt::Runtime& r = runtime();
+  auto& choice = r.State<game::Choice>();
+  auto& round = r.State<game::Round>();
+  CubeManager = r.Find("Scripts");
+  RateWH = r.screenHeight() != 0 ? static_cast<float>(r.screenWidth()) / static_cast<float>(r.screenHeight()) : 0.0f;
+  SelLevel = choice.SelLevel;
+  SelDiff = choice.SelDiff;
+  SelStyle = choice.SelStyle;
+  r.State<game::AdRequests>().BannerViewCloseFlag = true;
+
+  ReadSetting();
+  InitMenuDialog();
+  InitFinalDialog();
+  InitGameOverDialog();
+  // The scene's art follows the theme; the re-skins are the one place that knows it.
+  ChangeBackSprite();
+  ChangeMenuPanelSprite();
+  ChangeFinalPanelSprite();
+
+  if (rt::Camera* cam = r.mainCamera()) {
+    if (RateWH > 0.74f) {
+      core::Vec3 p = cam->gameObject()->position();
+      p.y -= 0.1f;
+      cam->gameObject()->SetPosition(p);
+    }
+    cam->fieldOfView = FieldOfViewFor(RateWH, EasyBoard());
+  }
+  r.input().multiTouchEnabled = false;
+
+  choice.ReshuffleCount = 0;
+  choice.HintCount = EasyBoard() ? 3 : 1;
+
+  CurrentRunTime = 0;
+  ReadRecord(SelDiff, SelLevel);
+  SetHintValue();
+  SelLevelName = LevelName(SelDiff, SelLevel);
+
+  ChangeSettingFlag = false;
+  GameOverType = 0;
+  KeyBusyTime = 3.0f;
+  round.FinalFlag = 0;
+  round.ReadyRunFlag = false;
+  RunStep = 1000;
+}
+
+void PlayScript::Update() {
+  const float dt = runtime().deltaTime();
+  auto& play = runtime().State<game::Round>();
+
+  if (GameOverType == 0 && StartRunFlag) {
+    if (play.FinalFlag == 1) {
+      GameOverType = 200;
+      RunStep = 10000;
+      return;
+    }
+    if (play.FinalFlag == 2) {
+      GameOverType = 100;
+      RunStep = 20000;
+      return;
+    }
+    CurrentRunTime += dt;
+  }
+
+  // Each stops at its first negative value.
+  for (float* t : {&CheckRayTime, &KeyBusyTime, &ReshuffleBusyTime, &StepCount})
+    if (*t >= 0) *t -= dt;
+
+  RunStepMachine();
+}
+
+void PlayScript::RunStepMachine() {
+  auto& round = runtime().State<game::Round>();
+  auto& ads = runtime().State<game::AdRequests>();
+  const bool runOut = StepCount <= 0;
+  switch (RunStep) {
+    case 1000:
+      GameOverType = 0;
+      StepCount = 16.5f;
+      RunStep = 1006;
+      break;
+    case 1006:
+      if (round.ReadyRunFlag || runOut) {
+        StepCount = -0.1f;
+        RunStep = 1007;
+      }
+      break;
+    case 1007:
+      if (runOut) {
+        core::Log("Start..");
+        StartRunFlag = true;
+        GameOverType = 0;
+        StepCount = -1.0f;
+        RunStep = 1008;
+      }
+      break;
+    case 10000:
+      StepCount = 0.1f;
+      RunStep = 10001;
+      break;
+    case 10001:
+      if (runOut) {
+        GameOverType = 201;
+        StepCount = 3.0f;
+        RunStep = 12000;
+      }
+      break;
+    case 12000:
+      if (runOut) {
+        StepCount = 0.1f;
+        RunStep = 12001;
+      }
+      break;
+    case 12001:
+      if (runOut) {
+        WriteRecord(SelDiff, SelLevel);
+        ReadRecord(SelDiff, SelLevel);
+        ads.BannerViewReloadFlag = true;
+        round.PlayAudioIndex = 3;
+        ShowFinalPanel();
+        GameOverType = 290;
+        CreateExpFinal();
+        StepCount = 0.5f;
+        RunStep = 12002;
+      }
+      break;
+    case 12002:
+      if (runOut) {
+        GameOverType = 290;
+        StepCount = 0.5f;
+        RunStep = 12003;
+      }
+      break;
+    case 20000:
+      StepCount = 3.0f;
+      RunStep = 20001;
+      break;
+    case 20001:
+      if (runOut) {
+        RunStep = 20002;
+        runtime().store().Checkpoint();  // every finished game leaves its writes in the main file
+        round.PlayAudioIndex = 2;
+        ads.BannerViewReloadFlag = true;
+        ShowGameOverPanel();
+      }
+      break;
+    default:  // 1008, 12003, 20002: waiting for the player to leave
+      break;
+  }
+}
+
+void PlayScript::UpdateClock() {
+  float elapsed = runtime().time() - StartRunTime;
+  if (elapsed < kClockLimit)
+    CurrentRunTime = elapsed;
+  else
+    elapsed = CurrentRunTime;
+  FinalTimeFormatted = core::TimeText(elapsed);
+}
+
+void PlayScript::OnApplicationQuit() {
+  OnButtonHome();
+  core::Log("Application ending after " + core::FloatText(runtime().time()) + " seconds");
+}
+
+}  // namespace flow

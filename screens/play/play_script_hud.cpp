@@ -1,0 +1,163 @@
+// Play HUD: the GUI pass, HUD texts, panels, button handlers and the tap on a tile.
+#include "board/board_state.h"
+#include "screens/play/play_script.h"
+#include "game/state.h"
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/ui.h"
+
+namespace flow {
+
+rt::UIText* TextRef::get() const {
+  rt::Object* o = obj.get();
+  return o ? o->GetComponent<rt::UIText>() : nullptr;
+}
+
+void TextRef::Set(const std::string& s) const {
+  if (rt::UIText* t = get()) t->SetText(s);
+}
+
+namespace {
+void Show(const rt::ObjectRef& o, bool on) {
+  if (o) o->SetActive(on);
+}
+}  // namespace
+
+void PlayScript::OnGUI() {
+  if (!StartRunFlag) StartRunTime = runtime().time();
+  if (runtime().State<game::Round>().FinalFlag == 0 && StartRunFlag) Checkray();
+  if (GameOverType >= 210) Checkray();
+  if (GameOverType == 0) UpdateClock();
+  UpdateValue();
+}
+
+void PlayScript::InitMenuDialog() {
+  rt::Runtime& r = runtime();
+  TextLevel.obj = r.Find("MenuPanel/Canvas/TextLevel");
+  TextTiles.obj = r.Find("MenuPanel/Canvas/TextTiles");
+  TextPair.obj = r.Find("MenuPanel/Canvas/TextPair");
+  TextBest.obj = r.Find("MenuPanel/Canvas/TextBest");
+  TextTime.obj = r.Find("MenuPanel/Canvas/TextTime");
+  for (const TextRef* t : {&TextLevel, &TextTiles, &TextPair, &TextBest, &TextTime}) t->Set("");
+  ButtonHome = r.Find("MenuPanel/Canvas/PbHome");
+  ButtonHint = r.Find("MenuPanel/Canvas/PbHint");
+  ButtonReshuffle = r.Find("MenuPanel/Canvas/PbReshuffle");
+  TextHint.obj = r.Find("MenuPanel/Canvas/PbHint/Text");
+  TextReshuffle.obj = r.Find("MenuPanel/Canvas/PbReshuffle/Text");
+  TextHint.Set("");
+  TextReshuffle.Set("");
+  ObjectSoundOn = r.Find("MenuPanel/Canvas/PbSoundOn");
+  ObjectSoundOff = r.Find("MenuPanel/Canvas/PbSoundOff");
+  ChangeSoundStatus();
+}
+
+void PlayScript::InitFinalDialog() {
+  FinalTimeText.obj = runtime().Find("FinalPanel/FinalPass/Canvas/FinalText");
+  FinalPanel = runtime().Find("FinalPanel/FinalPass");
+  if (FinalPanel) {
+    FinalPanel->SetLocalScale({1, 1, 1});
+    FinalPanel->SetActive(false);
+  }
+}
+
+void PlayScript::InitGameOverDialog() {
+  GameOverPanel = runtime().Find("FinalPanel/GameOver");
+  if (GameOverPanel) {
+    GameOverPanel->SetLocalScale({1, 1, 1});
+    GameOverPanel->SetActive(false);
+  }
+}
+
+void PlayScript::SetHintValue() { TextHint.Set(std::to_string(runtime().State<game::Choice>().HintCount)); }
+
+void PlayScript::SetReshuffleValue() { TextReshuffle.Set(std::to_string(runtime().State<game::Choice>().ReshuffleCount)); }
+
+void PlayScript::ChangeSoundStatus() {
+  const bool on = runtime().State<game::Choice>().SelSoundFlag;
+  Show(ObjectSoundOn, on);
+  Show(ObjectSoundOff, !on);
+}
+
+void PlayScript::UpdateValue() {
+  const auto& play = runtime().State<game::Round>();
+  TextLevel.Set(ShownLevelName(SelDiff, SelLevel, runtime().State<game::Choice>().Langauge == "Chinese"));
+  TextTiles.Set(StartRunFlag ? std::to_string(play.CardAmount) : "");
+  TextPair.Set(StartRunFlag ? std::to_string(play.enPairAmounmt) : "");
+  TextTime.Set(FinalTimeFormatted);
+  TextBest.Set(RecordTime >= 5.0f ? RecordTimeFormatted : "--:--");
+}
+
+void PlayScript::ShowFinalPanel() {
+  FinalTimeText.Set(FinalTimeFormatted);
+  Show(FinalPanel, true);
+}
+
+void PlayScript::ShowGameOverPanel() { Show(GameOverPanel, true); }
+
+void PlayScript::OnHint() {
+  const auto& round = runtime().State<game::Round>();
+  if (round.FinalFlag != 0 || KeyBusyTime > 0 || round.enPairAmounmt == 0 || !StartRunFlag || round.ShowHintTime > 0 ||
+      runtime().State<game::Choice>().HintCount < 1)
+    return;
+  KeyBusyTime = 0.5f;
+  core::Log("OnHint");
+  if (CubeManager) CubeManager->SendMessage("SetHint", 0);
+  SetHintValue();
+}
+
+void PlayScript::OnReshuffle() {
+  const auto& round = runtime().State<game::Round>();
+  auto& choice = runtime().State<game::Choice>();
+  if (round.FinalFlag != 0 || !StartRunFlag || KeyBusyTime > 0 || ReshuffleBusyTime > 0 || choice.ReshuffleCount < 1 ||
+      round.enPairAmounmt == 0)
+    return;
+  ReshuffleBusyTime = 3.0f;
+  KeyBusyTime = 0.5f;
+  core::Log("OnReshuffle");
+  if (CubeManager) CubeManager->SendMessage("SetReshuffle", 0);
+  choice.ReshuffleCount -= 1;
+  SetReshuffleValue();
+}
+
+void PlayScript::OnButtonSound(bool flag) {
+  ChangeSettingFlag = true;
+  runtime().State<game::Choice>().SelSoundFlag = flag;
+  ChangeSoundStatus();
+}
+
+void PlayScript::OnButtonHome() {
+  CurrentRunTime = 0;
+  WriteSetting();
+  core::Log("GUI Run to Again");
+  runtime().LoadScene("Menu");
+}
+
+void PlayScript::OnButtonAgain() {
+  WriteSetting();
+  CurrentRunTime = 0;
+  core::Log("GUI Run to Again");
+  runtime().LoadScene("MainGame");
+}
+
+void PlayScript::OnButtonNext() {
+  WriteSetting();
+  CurrentRunTime = 0;
+  core::Log("GUI Run to Next");
+  runtime().LoadScene("MainGame");
+}
+
+void PlayScript::Checkray() {
+  rt::Runtime& r = runtime();
+  if (CheckRayTime >= 0 || !r.input().pointerDown) return;
+  rt::Object* camObj = _camPlayer.get();
+  rt::Camera* cam = camObj ? camObj->GetComponent<rt::Camera>() : nullptr;
+  if (!cam) return;
+  _ray = cam->ScreenPointToRay(r.input().pointerPosition);
+  if (!rt::Raycast(r, _ray, _fDistance, &_rayhit) || !_rayhit.object) return;
+  core::Log("sel  " + _rayhit.object->name());
+  if (_rayhit.object->name() != "Card") return;
+  if (CubeManager) CubeManager->SendMessage("SeledObject", _rayhit.object);
+  CheckRayTime = 0.1f;
+}
+
+}  // namespace flow

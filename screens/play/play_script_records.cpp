@@ -1,0 +1,67 @@
+// The records of each board and the sound switch, kept in the runtime's store.
+#include <cmath>
+
+#include "screens/play/play_script.h"
+#include "game/state.h"
+#include "engine/core/timetext.h"
+#include "engine/runtime/runtime.h"
+
+namespace flow {
+
+namespace {
+constexpr int kCountReadCap = 1999;     // stored counts at or above 2000 read as this
+constexpr int kCountRaiseLimit = 999998;
+constexpr float kNoRecordBelow = 10.0f;  // a best under this is replaced by any clear
+// Eleven days: a best above this was not played, it was edited or damaged.
+constexpr float kAbsurdBest = 1.0e6f;
+
+int StoredCount(const rt::KeyValueStore& store, const std::string& key) {
+  const int count = store.GetInt(key, 0);
+  return count >= 2000 ? kCountReadCap : count;
+}
+
+// A damaged value (not finite, negative or absurd) reads as none.
+float StoredBest(const rt::KeyValueStore& store, const std::string& key) {
+  const float best = store.GetFloat(key, 0.0f);
+  return std::isfinite(best) && best >= 0 && best <= kAbsurdBest ? best : 0.0f;
+}
+}  // namespace
+
+std::string RecordTimeKey(int d, int l) { return "RecordTime" + std::to_string(d) + "_" + std::to_string(l); }
+std::string RecordCountKey(int d, int l) { return "RecordCount" + std::to_string(d) + "_" + std::to_string(l); }
+
+bool ReplacesBest(float runTime, float best) { return runTime < best || best < kNoRecordBelow; }
+
+void PlayScript::ReadSetting() {
+  runtime().State<game::Choice>().SelSoundFlag = runtime().store().GetInt("SelSound", 0) != 1;
+}
+
+void PlayScript::WriteSetting() {
+  if (!ChangeSettingFlag) return;
+  runtime().store().SetInt("SelSound", runtime().State<game::Choice>().SelSoundFlag ? 0 : 1);
+}
+
+void PlayScript::ReadRecord(int red, int rei) {
+  const rt::KeyValueStore& store = runtime().store();
+  RecordCount = StoredCount(store, RecordCountKey(red, rei));
+  RecordTime = StoredBest(store, RecordTimeKey(red, rei));
+  RecordTimeFormatted = core::TimeText(RecordTime);
+}
+
+void PlayScript::WriteRecord(int red, int rei) {
+  // Count and best come from the store inside the change, not from what this
+  // scene read at set-up: another game on the same store may have cleared since.
+  const std::string countKey = RecordCountKey(red, rei), timeKey = RecordTimeKey(red, rei);
+  const float runTime = CurrentRunTime;
+  rt::KeyValueStore& store = runtime().store();
+  // By value: a change the file could not take is made again later.
+  store.Update([countKey, timeKey, runTime](rt::KeyValueStore& s) {
+    int count = StoredCount(s, countKey);
+    if (count <= kCountRaiseLimit) ++count;
+    s.SetInt(countKey, count);
+    if (ReplacesBest(runTime, StoredBest(s, timeKey))) s.SetFloat(timeKey, runTime);
+  });
+  store.Checkpoint();
+}
+
+}  // namespace flow

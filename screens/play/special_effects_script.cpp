@@ -1,0 +1,43 @@
+// SpecialEffectsScript: registers itself as the helper and makes timed particle copies.
+#include "screens/play/special_effects_script.h"
+
+#include "engine/core/log.h"
+#include "engine/runtime/render.h"
+#include "engine/runtime/runtime.h"
+
+namespace flow {
+
+SpecialEffectsScript* SpecialEffectsScript::Registered(rt::Runtime& rt) { return rt.State<Registration>().helper; }
+
+void SpecialEffectsScript::Awake() {
+  registration_ = &runtime().State<Registration>();
+  if (registration_->helper) core::LogError("Multiple instances of SpecialEffectsHelper!");
+  registration_->helper = this;
+}
+
+// A scene torn down without destroy calls must not leave the helper dangling.
+SpecialEffectsScript::~SpecialEffectsScript() {
+  if (registration_ && registration_->helper == this) registration_->helper = nullptr;
+}
+
+void SpecialEffectsScript::OnDestroy() {
+  if (registration_ && registration_->helper == this) registration_->helper = nullptr;
+}
+
+void SpecialEffectsScript::Explosion(const core::Vec3& position) { instantiate(fireEffect, position); }
+
+rt::ParticleSystem* SpecialEffectsScript::instantiate(const std::string& prefab, const core::Vec3& position) {
+  rt::Object* o = runtime().Instantiate(prefab, position, core::kIdentity);
+  if (!o) return nullptr;
+  auto* ps = o->GetComponentInChildren<rt::ParticleSystem>(true);
+  if (!ps) {
+    runtime().Destroy(o);  // not a particle template: nothing would ever remove it
+    return nullptr;
+  }
+  ps->sortingLayer = sortingLayer;
+  ps->sortingOrder = sortingOrder;
+  runtime().Destroy(o, ps->startLifetime);
+  return ps;
+}
+
+}  // namespace flow

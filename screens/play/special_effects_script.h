@@ -1,0 +1,40 @@
+// Explosion effects at a point, through the scene's one registered helper.
+#pragma once
+#include <string>
+
+#include "engine/runtime/object.h"
+
+namespace rt {
+class ParticleSystem;
+class Runtime;
+}
+
+namespace flow {
+
+class SpecialEffectsScript : public rt::Component {
+ public:
+  // The game's registered helper; null once it is destroyed.
+  static SpecialEffectsScript* Registered(rt::Runtime& rt);
+
+  ~SpecialEffectsScript() override;
+  void Awake() override;
+  void OnDestroy() override;
+
+  void Explosion(const core::Vec3& position);
+  // A copy of the particle template at the position, removed after its start lifetime.
+  rt::ParticleSystem* instantiate(const std::string& prefab, const core::Vec3& position);
+
+  std::string fireEffect = "MyParticles/MyExplosion";  // template resource
+  // Given to every copy of the template.
+  std::string sortingLayer = "Galaxy";
+  int sortingOrder = -50;
+
+ private:
+  // The game's registration, kept by the runtime.
+  struct Registration {
+    SpecialEffectsScript* helper = nullptr;
+  };
+  Registration* registration_ = nullptr;
+};
+
+}  // namespace flow

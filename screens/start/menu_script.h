@@ -1,0 +1,32 @@
+// The main menu: title in the device language, the three ways to play, help, Escape to quit.
+#pragma once
+#include <string>
+
+#include "engine/runtime/object.h"
+
+namespace start {
+
+// Store key of the menu's Winnable deals switch: 1 on, 0 or missing off.
+inline constexpr const char* kWinnableDealsKey = "WinnableDeals";
+
+class MenuScript : public rt::Component {
+ public:
+  std::string Langauge;   // copied from the start screen; "Chinese" picks the Chinese pictures
+  float KeyBusyTime = 0;  // lock of the play and help buttons and of closing the help
+  int MainPage = 0;       // 0 the menu, 4 the help picture
+  rt::ObjectRef HelpDialog;
+
+  void Start() override;
+  void Update() override;
+  void OnGUI() override;
+
+  // 0 Easy, 1 Hard, anything else a random board.
+  void OnButtonPlay(int idx);
+  void OnButtonHelp();
+  // Flips the Winnable deals switch and remembers it.
+  void OnButtonWinnable();
+  // The switch's label for the current choice, in the menu's language.
+  std::string WinnableLabel() const;
+};
+
+}  // namespace start

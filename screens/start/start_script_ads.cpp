@@ -1,0 +1,137 @@
+// StartScript's advertising operations and event handlers.
+#include "game/state.h"
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
+#include "screens/start/start_script.h"
+
+namespace start {
+
+using rt::ads::AdPosition;
+using rt::ads::AdSize;
+
+namespace {
+// Default number-to-text of the log lines: "1", "2.5".
+std::string NumberText(double v) { return core::FloatText(static_cast<float>(v)); }
+}  // namespace
+
+rt::ads::AdRequest StartScript::CreateAdRequest() const {
+  return rt::ads::AdRequestBuilder()
+      .AddTestDevice("SIMULATOR")
+      .AddTestDevice("")
+      .AddKeyword("game")
+      .SetGender(rt::ads::Gender::Male)
+      .SetBirthday({1985, 1, 1})
+      .TagForChildDirectedTreatment(false)
+      .AddExtra("color_bg", "9B30FF")
+      .Build();
+}
+
+void StartScript::SubscribeBanner(rt::ads::BannerView& b) {
+  b.events.loaded = [this] { HandleAdLoaded(); };
+  b.events.failedToLoad = [this](const std::string& m) { HandleAdFailedToLoad(m); };
+  b.events.opening = [this] { HandleAdOpened(); };
+  b.events.closed = [this] { HandleAdClosed(); };
+  b.events.leavingApplication = [this] { HandleAdLeftApplication(); };
+}
+
+void StartScript::RequestBanner() {
+  if (!client) return;
+  if (bannerView) bannerView->Destroy();
+  bannerView = client->CreateBanner(runtime().State<game::AdRequests>().AD_BANNER_ID, AdSize::SmartBanner(), AdPosition::Bottom);
+  SubscribeBanner(*bannerView);
+  bannerView->LoadAd(CreateAdRequest());
+  BannerViewExistFlag = true;
+  bannerView->Show();
+}
+
+void StartScript::RequestInterstitial() {
+  if (!client) return;
+  if (interstitial) interstitial->Destroy();
+  interstitial = client->CreateInterstitial(runtime().State<game::AdRequests>().AD_INTER_ID);
+  auto& e = interstitial->events;
+  e.loaded = [this] { HandleInterstitialLoaded(); };
+  e.failedToLoad = [this](const std::string& m) { HandleInterstitialFailedToLoad(m); };
+  e.opening = [this] { HandleInterstitialOpened(); };
+  e.closed = [this] { HandleInterstitialClosed(); };
+  e.leavingApplication = [this] { HandleInterstitialLeftApplication(); };
+  interstitial->LoadAd(CreateAdRequest());
+}
+
+void StartScript::ShowInterstitial() {
+  if (interstitial && interstitial->IsLoaded()) interstitial->Show();
+  else core::Log("Interstitial is not ready yet");
+}
+
+void StartScript::InitMidBanner() {
+  auto& s = runtime().State<game::AdRequests>();
+  s.AdsWidth = 300;
+  s.AdsHeight = 250;
+  s.AdsOffsetY = static_cast<float>(s.AdsHeight) * 0.5f;
+  s.AdsScale = runtime().device().dpi / 160.0f;
+  if (!(s.AdsScale > 0)) s.AdsScale = 1.0f;  // a device without a dpi would divide by zero
+  const float w = static_cast<float>(runtime().screenWidth()), h = static_cast<float>(runtime().screenHeight());
+  s.AdsPosX = (w / s.AdsScale) * 0.5f - static_cast<float>(s.AdsWidth) * 0.5f;
+  s.AdsPosY = (h / s.AdsScale) * 0.5f - static_cast<float>(s.AdsHeight) * 0.5f - s.AdsOffsetY;
+}
+
+void StartScript::RequestMidBanner() {
+  if (!client) return;
+  const auto& s = runtime().State<game::AdRequests>();
+  if (MidBannerView) MidBannerView->Destroy();
+  MidBannerView = client->CreateBanner(s.AD_MIDBANNER_ID, AdSize{s.AdsWidth, s.AdsHeight, false},
+                                       static_cast<int>(s.AdsPosX), static_cast<int>(s.AdsPosY));
+  SubscribeBanner(*MidBannerView);
+  MidBannerView->LoadAd(CreateAdRequest());
+  MidBannerView->Show();
+  core::Log("RequestMidBanner   ............. " + NumberText(MidBannerView->GetWidthInPixels()) + " " +
+            NumberText(MidBannerView->GetHeightInPixels()));
+}
+
+void StartScript::CreateAndLoadRewardedAd() {
+  if (!client) return;
+  rewardedAd = client->CreateRewarded(runtime().State<game::AdRequests>().AD_REWARD_ID);
+  auto& e = rewardedAd->events;
+  e.loaded = [this] { HandleRewardedAdLoaded(); };
+  e.failedToLoad = [this](const std::string& m) { HandleRewardedAdFailedToLoad(m); };
+  e.opening = [this] { HandleRewardedAdOpening(); };
+  e.failedToShow = [this](const std::string& m) { HandleRewardedAdFailedToShow(m); };
+  e.earnedReward = [this](const std::string& type, double amount) { HandleUserEarnedReward(type, amount); };
+  e.closed = [this] { HandleRewardedAdClosed(); };
+  rewardedAd->LoadAd(CreateAdRequest());
+}
+
+void StartScript::ShowRewardedAd() {
+  if (rewardedAd && rewardedAd->IsLoaded()) rewardedAd->Show();
+  else core::Log("Rewarded ad is not ready yet");
+}
+
+void StartScript::HandleAdLoaded() { core::Log("HandleAdLoaded event received"); }
+void StartScript::HandleAdFailedToLoad(const std::string& message) {
+  core::Log("HandleFailedToReceiveAd event received with message: " + message);
+}
+void StartScript::HandleAdOpened() { core::Log("HandleAdOpened event received"); }
+void StartScript::HandleAdClosed() { core::Log("HandleAdClosed event received"); }
+void StartScript::HandleAdLeftApplication() { core::Log("HandleAdLeftApplication event received"); }
+void StartScript::HandleInterstitialLoaded() { core::Log("HandleInterstitialLoaded event received"); }
+void StartScript::HandleInterstitialFailedToLoad(const std::string& message) {
+  core::Log("HandleInterstitialFailedToLoad event received with message: " + message);
+}
+void StartScript::HandleInterstitialOpened() { core::Log("HandleInterstitialOpened event received"); }
+void StartScript::HandleInterstitialClosed() { core::Log("HandleInterstitialClosed event received"); }
+void StartScript::HandleInterstitialLeftApplication() {
+  core::Log("HandleInterstitialLeftApplication event received");
+}
+void StartScript::HandleRewardedAdLoaded() { core::Log("HandleRewardedAdLoaded event received"); }
+void StartScript::HandleRewardedAdFailedToLoad(const std::string& message) {
+  core::Log("HandleRewardedAdFailedToLoad event received with message: " + message);
+}
+void StartScript::HandleRewardedAdOpening() { core::Log("HandleRewardedAdOpening event received"); }
+void StartScript::HandleRewardedAdFailedToShow(const std::string& message) {
+  core::Log("HandleRewardedAdFailedToShow event received with message: " + message);
+}
+void StartScript::HandleUserEarnedReward(const std::string& type, double amount) {
+  core::Log("HandleRewardedAdRewarded event received for " + NumberText(amount) + " " + type);
+}
+void StartScript::HandleRewardedAdClosed() { core::Log("HandleRewardedAdClosed event received"); }
+
+}  // namespace start
