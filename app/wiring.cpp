@@ -10,7 +10,7 @@
 #include "autoplay/state_dump.h"
 #include "content/scenes/content.h"
 #include "game/state.h"
-#include "screens/start/menu_script.h"
+#include "screens/start/menu_screen.h"
 #include "engine/core/log.h"
 
 namespace {

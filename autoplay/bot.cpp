@@ -5,8 +5,8 @@
 #include "autoplay/state_dump.h"
 #include "board/board_model.h"
 #include "board/board_state.h"
-#include "board_view/make_cube.h"
-#include "screens/play/play_script.h"
+#include "board_view/board_component.h"
+#include "screens/play/play_controller.h"
 #include "game/state.h"
 #include "engine/core/log.h"
 #include "engine/runtime/ui.h"
@@ -103,14 +103,14 @@ bool Bot::NextMove(Move* m) {
     *m = pairs.front();
     return true;
   }
-  auto* cube = FindComponent<board_view::MakeCube>(rt_);
+  auto* cube = FindComponent<board_view::BoardComponent>(rt_);
   if (!cube || cube->board.enPairHitX1 < 0) return false;
   *m = {cube->board.enPairHitX1, cube->board.enPairHitY1, cube->board.enPairHitX2, cube->board.enPairHitY2};
   return live(*m);
 }
 
 void Bot::FinishGame(const std::string& result) {
-  auto* play = FindComponent<flow::PlayScript>(rt_);
+  auto* play = FindComponent<flow::PlayController>(rt_);
   GameSummary s;
   s.game = static_cast<int>(games_.size()) + 1;
   s.board = play ? play->SelLevelName : opt_.board;
@@ -141,7 +141,7 @@ void Bot::OnFrameEnd() {
   }
   const std::string& scene = rt_.activeScene();
   if (!rt_.pendingScene().empty()) return;
-  auto* play = scene == "MainGame" ? FindComponent<flow::PlayScript>(rt_) : nullptr;
+  auto* play = scene == "MainGame" ? FindComponent<flow::PlayController>(rt_) : nullptr;
 
   switch (state_) {
     case State::WaitMenu:

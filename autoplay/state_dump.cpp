@@ -133,11 +133,11 @@ Json StateJson(rt::Runtime& rt) {
                      {"SelDiff", m.SelDiff},               {"SelLevel", m.SelLevel},     {"SelSoundFlag", m.SelSoundFlag},
                      {"TabDefBuf", Array(bs.TabDefBuf)}};
   o["PlayScript"] = {{"FinalFlag", p.FinalFlag},
-                     {"enPairAmounmt", p.enPairAmounmt},
+                     {"enPairAmounmt", p.removablePairs},
                      {"CardAmount", p.CardAmount},
                      {"ReadyRunFlag", p.ReadyRunFlag},
                      {"PlayAudioIndex", p.PlayAudioIndex}};
-  o["StartScript"] = {{"Langauge", m.Langauge},
+  o["StartScript"] = {{"Langauge", m.language},
                       {"InterstitialShowFlag", s.InterstitialShowFlag},
                       {"InterstitialReloadFlag", s.InterstitialReloadFlag},
                       {"InterstitialCloseFlag", s.InterstitialCloseFlag},

@@ -43,7 +43,7 @@ struct Board {
 
 // Far corners of the Hard board with every other tile gone except a sparse
 // scatter: long free runs from both ends.
-void BM_CaleMatchFarCornersSparse(benchmark::State& state) {
+void BM_FindPathFarCornersSparse(benchmark::State& state) {
   Board b;
   b.Deal();
   core::Random keep(3);
@@ -52,29 +52,29 @@ void BM_CaleMatchFarCornersSparse(benchmark::State& state) {
       if (!((x == 1 && y == 1) || (x == 9 && y == 10)) && keep.Range(0, 100) >= state.range(0)) b.Remove(x, y);
   for (auto _ : state) benchmark::DoNotOptimize(b.m.TracePath({1, 1}, {9, 10}));
 }
-BENCHMARK(BM_CaleMatchFarCornersSparse)->Arg(0)->Arg(10)->Arg(25);
+BENCHMARK(BM_FindPathFarCornersSparse)->Arg(0)->Arg(10)->Arg(25);
 
 // Far corners of a Hard board cleared in the middle only: each corner reaches
 // just the ring, and joining them there needs three turns, so every run is tried.
-void BM_CaleMatchFarCornersRefused(benchmark::State& state) {
+void BM_FindPathFarCornersRefused(benchmark::State& state) {
   Board b;
   b.Deal();
   for (int x = 3; x <= 7; ++x)
     for (int y = 3; y <= 8; ++y) b.Remove(x, y);
   for (auto _ : state) benchmark::DoNotOptimize(b.m.TracePath({1, 1}, {9, 10}));
 }
-BENCHMARK(BM_CaleMatchFarCornersRefused);
+BENCHMARK(BM_FindPathFarCornersRefused);
 
 // Far corners with their whole rows open: A's run crosses the board, and for
 // every P on it B's run is scanned before the ring column joins them.
-void BM_CaleMatchFarCornersLongRuns(benchmark::State& state) {
+void BM_FindPathFarCornersLongRuns(benchmark::State& state) {
   Board b;
   b.Deal();
   for (int x = 2; x <= 9; ++x) b.Remove(x, 1);
   for (int x = 1; x <= 8; ++x) b.Remove(x, 10);
   for (auto _ : state) benchmark::DoNotOptimize(b.m.TracePath({1, 1}, {9, 10}));
 }
-BENCHMARK(BM_CaleMatchFarCornersLongRuns);
+BENCHMARK(BM_FindPathFarCornersLongRuns);
 
 void BM_CheckEnPairAmountFull(benchmark::State& state) {
   Board b;

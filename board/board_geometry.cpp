@@ -4,20 +4,20 @@
 
 namespace board {
 
-float BoardModel::CaleLocPointX(int rex) const {
+float BoardModel::ColumnX(int rex) const {
   const int maxX = g_.Board.maxX;
-  // Centres columns 1..DefMaxX-1 on x = 0 for either parity.
+  // Centres columns 1..maxX-1 on x = 0 for either parity.
   const float half = (maxX % 2 != 0) ? 0.5f : 1.0f;
   return MasterStepX * (static_cast<float>(rex - 1 - maxX / 2) + half);
 }
 
-float BoardModel::CaleLocPointY(int rey) const {
+float BoardModel::RowZ(int rey) const {
   const int maxY = g_.Board.maxY;
   return ScreenOffsetY + MasterStepY * (static_cast<float>(rey - 1 - maxY / 2) + 0.85f);
 }
 
 core::Vec3 BoardModel::CellPosition(int x, int y, float height) const {
-  return {CaleLocPointX(x), height, CaleLocPointY(y)};
+  return {ColumnX(x), height, RowZ(y)};
 }
 
 void BoardModel::ComputeScreenOffset(int screenW, int screenH) {
@@ -58,8 +58,8 @@ void BoardModel::SetTrackPoints(const Path& path, int& count, core::Vec3& p0, co
     if (x == maxX) return -0.3f * MasterStepX;
     return 0.0f;
   };
-  p0 = {CaleLocPointX(path.p.x) + ringShift(path.p.x), 0.0f, CaleLocPointY(path.p.y)};
-  p1 = {CaleLocPointX(path.q.x) + ringShift(path.q.x), 0.0f, CaleLocPointY(path.q.y)};
+  p0 = {ColumnX(path.p.x) + ringShift(path.p.x), 0.0f, RowZ(path.p.y)};
+  p1 = {ColumnX(path.q.x) + ringShift(path.q.x), 0.0f, RowZ(path.q.y)};
 }
 
 int BoardModel::TracePath(Cell first, Cell second) {

@@ -79,8 +79,8 @@ class BoardModel {
 
   // --- Geometry ---
   void ComputeScreenOffset(int screenW, int screenH);
-  float CaleLocPointX(int rex) const;  // world x of column rex
-  float CaleLocPointY(int rey) const;  // world z of row rey
+  float ColumnX(int rex) const;  // world x of column rex
+  float RowZ(int rey) const;  // world z of row rey
   core::Vec3 CellPosition(int x, int y, float height = 0.0f) const;
 
   // --- Paths, with world points for drawing ---
@@ -131,7 +131,7 @@ class BoardModel {
   std::vector<Pair> winnableOrder;
   int CardDefAmount = 0;
   int MaxCardStyle = 34;
-  int ExtDefMaxY = 0;
+  int maxY = 0;
   int SelLevel = 0;
   int SelDiff = 0;
   int SelStyle = 0;

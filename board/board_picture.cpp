@@ -153,7 +153,7 @@ namespace {
 // The model's side of a loaded picture: its counts and its tiles' places.
 bool FinishModelLoad(BoardModel& m, bool ok) {
   const Board& b = m.Value();
-  m.ExtDefMaxY = std::min(b.maxY + 20, kGridSize - 1);
+  m.maxY = std::min(b.maxY + 20, kGridSize - 1);
   m.CardDefAmount = b.tileCount;
   b.ForEachTile([&](Cell c) {
     const int t = b.tiles[c.x][c.y];

@@ -49,7 +49,7 @@ void BoardModel::InitData() {
 void BoardModel::CreateCubeGrid(BoardObjects& objs) {
   auto& mc = g_.Board;
   const auto& buf = g_.TabDefBuf;
-  const int lastRow = std::min(ExtDefMaxY, kGridSize);
+  const int lastRow = std::min(maxY, kGridSize);
   const int lastCol = std::min(mc.maxX, kGridSize);
   const int tiles = std::min(CardDefAmount, kMaxTiles);
   int i = 1;
@@ -85,7 +85,7 @@ void BoardModel::CreateCubeGrid(BoardObjects& objs) {
 void BoardModel::RandomStartup(BoardObjects& objs) {
   auto& mc = g_.Board;
   auto& buf = g_.TabDefBuf;
-  const int lastRow = std::min(ExtDefMaxY, kGridSize);
+  const int lastRow = std::min(maxY, kGridSize);
   const int lastCol = std::min(mc.maxX, kGridSize);
 
   // A board never has more tiles than the deal buffer; cells past that keep

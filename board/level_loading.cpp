@@ -88,7 +88,7 @@ void BoardModel::CopyLevelString(std::string_view layout, int rel) {
   CardDefAmount = tiles;
   // Rows above the board hold falling tiles; the last grid row stays for the
   // whole-board drop's -1.
-  ExtDefMaxY = std::min(g_.Board.maxY + 20, kGridSize - 1);
+  maxY = std::min(g_.Board.maxY + 20, kGridSize - 1);
 }
 
 }  // namespace board

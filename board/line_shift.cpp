@@ -31,8 +31,8 @@ bool BoardModel::ShiftCell(int dstX, int dstY, int srcX, int srcY, BoardObjects&
 }
 
 void BoardModel::ShiftDownLineStartup(int rex, int rey, BoardObjects& objs) {
-  if (rey >= ExtDefMaxY || RefuseShift("ShiftDownLineStartup", rex, rey)) return;
-  const int top = std::min(ExtDefMaxY, kGridSize - 1);
+  if (rey >= maxY || RefuseShift("ShiftDownLineStartup", rex, rey)) return;
+  const int top = std::min(maxY, kGridSize - 1);
   for (int y = rey; y < top; ++y) {
     if (ShiftCell(rex, y, rex, y + 1, objs, true)) {
       MoveTime = 0.5f;
@@ -77,7 +77,7 @@ void BoardModel::ShiftDownStartup(int rei, BoardObjects& objs) {
   if (RefuseShift("ShiftDownStartup", 0, rei)) return;
   auto& mc = g_.Board;
   const int cols = std::min(mc.maxX, kGridSize);
-  const int top = std::min(ExtDefMaxY, kGridSize - 1);
+  const int top = std::min(maxY, kGridSize - 1);
   bool moved = false;
   for (int x = 0; x < cols; ++x) {
     for (int y = rei; y < top; ++y) moved |= ShiftCell(x, y, x, y + 1, objs, false);

@@ -21,7 +21,7 @@ void CheckGrids(const board::BoardModel& m) {
   const board::Board& v = m.Value();
   FUZZ_CHECK(v.maxX >= 1 && v.maxX <= board::kMaxLayoutSpan + 1);
   FUZZ_CHECK(v.maxY >= 1 && v.maxY <= board::kMaxLayoutSpan + 1);
-  FUZZ_CHECK(m.ExtDefMaxY < board::kGridSize);
+  FUZZ_CHECK(m.maxY < board::kGridSize);
   FUZZ_CHECK(m.CardDefAmount >= 0 && m.CardDefAmount <= board::kMaxTiles);
   for (int x = 0; x < board::kGridSize; ++x)
     for (int y = 0; y < board::kGridSize; ++y)

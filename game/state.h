@@ -14,13 +14,13 @@ struct Choice {
   int SelLevel = 0;  // with SelDiff 0: 0 Easy, 1 Hard; with SelDiff 1: 0..15
   bool SelSoundFlag = true;
   bool WinnableDeals = false;  // deal boards that can be cleared; stored as "WinnableDeals"
-  std::string Langauge;  // empty until the start screen has read the device
+  std::string language;  // empty until the start screen has read the device
 };
 
 // The round in play.
 struct Round {
   int FinalFlag = 0;  // 0 in play, 1 cleared, 2 lost
-  int enPairAmounmt = 0;
+  int removablePairs = 0;
   int CardAmount = 0;  // tiles left, as the board last counted them
   bool ReadyRunFlag = false;
   int PlayAudioIndex = -1;  // 1..4 a pending event sound; 0 and -1 none

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "board_view/make_cube.h"
+#include "board_view/board_component.h"
 #include "content/art/art.h"
 #include "content/scenes/board_art.h"
 #include "content/scenes/parts.h"
@@ -15,7 +15,7 @@
 namespace content {
 namespace {
 
-using board_view::MakeCube;
+using board_view::BoardComponent;
 using core::Vec2;
 using core::Vec3;
 using core::Vec4;
@@ -163,18 +163,18 @@ std::shared_ptr<rt::Sprite> FaceSprite(int picture) {
 }
 
 void RegisterPictures(rt::Runtime& rt) {
-  for (int k = 0; k < static_cast<int>(MakeCube::TabDefFruitSpritesName.size()); ++k)
-    rt.RegisterSprite("Sprite/Fruit/Cells/" + std::string(MakeCube::TabDefFruitSpritesName[k]), FaceSprite(k));
+  for (int k = 0; k < static_cast<int>(BoardComponent::TabDefFruitSpritesName.size()); ++k)
+    rt.RegisterSprite("Sprite/Fruit/Cells/" + std::string(BoardComponent::TabDefFruitSpritesName[k]), FaceSprite(k));
   // The theme tables are looked up but never worn: they name the same fruit, and
   // their materials tint the tile block by suit.
   const art::TileColors colors = art::TileBody();
-  for (size_t k = 0; k < MakeCube::TabDefMahjongSpritesName.size(); ++k) {
+  for (size_t k = 0; k < BoardComponent::TabDefMahjongSpritesName.size(); ++k) {
     const int p = static_cast<int>(k);
-    rt.RegisterSprite("Sprite/Mahjong/Cells/" + std::string(MakeCube::TabDefMahjongSpritesName[k]), FaceSprite(p));
-    rt.RegisterSprite("Sprite/Xmas/Cells/" + std::string(MakeCube::TabDefXmasSpritesName[k]), FaceSprite(p));
+    rt.RegisterSprite("Sprite/Mahjong/Cells/" + std::string(BoardComponent::TabDefMahjongSpritesName[k]), FaceSprite(p));
+    rt.RegisterSprite("Sprite/Xmas/Cells/" + std::string(BoardComponent::TabDefXmasSpritesName[k]), FaceSprite(p));
     const float suit = static_cast<float>(k / 9) / 3.0f;
     const Vec4 tint = glm::mix(colors.face, colors.side, 0.15f + 0.3f * suit);
-    rt.RegisterMaterial("MjC/Materials/" + std::string(MakeCube::TabDefMaterialsMahjongName[k]), Mat(tint));
+    rt.RegisterMaterial("MjC/Materials/" + std::string(BoardComponent::TabDefMaterialsMahjongName[k]), Mat(tint));
   }
 }
 

@@ -1,5 +1,5 @@
-// The board's part of the play scene: "Board" with the opening, "Scripts" with MakeCube, and the object groups.
-#include "board_view/make_cube.h"
+// The board's part of the play scene: "Board" with the opening, "Scripts" with BoardComponent, and the object groups.
+#include "board_view/board_component.h"
 #include "content/scenes/board_art.h"
 #include "content/scenes/parts.h"
 #include "engine/runtime/render.h"
@@ -13,9 +13,9 @@ void BuildMainGameBoard(rt::Runtime& rt) {
 
   rt::Object* scripts = rt.CreateObject("Scripts", board);
   scripts->AddComponent<rt::AudioSource>();
-  auto* cube = scripts->AddComponent<board_view::MakeCube>(rt);
+  auto* cube = scripts->AddComponent<board_view::BoardComponent>(rt);
   cube->AudioPaired = rt.LoadClip("Audio/Paired");
-  cube->AudioDick = rt.LoadClip("Audio/Dick");
+  cube->AudioSelect = rt.LoadClip("Audio/Dick");
   cube->AudioReshuffle = rt.LoadClip("Audio/Reshuffle");
   cube->AudioFinal = rt.LoadClip("Audio/Final");
   cube->AudioGameOver = rt.LoadClip("Audio/GameOver");

@@ -7,8 +7,8 @@
 #include "content/scenes/play_camera.h"
 #include "content/scenes/screen_art.h"
 #include "screens/play/final_proc.h"
-#include "screens/play/play_script.h"
-#include "screens/play/special_effects_script.h"
+#include "screens/play/play_controller.h"
+#include "screens/play/effects_spawner.h"
 #include "screens/play/text_proc.h"
 #include "game/state.h"
 #include "engine/runtime/render.h"
@@ -95,7 +95,7 @@ rt::Object* CanvasObject(rt::Runtime& rt, rt::Object* parent, int sortOrder) {
   return o;
 }
 
-void BuildCamera(rt::Runtime& rt, flow::PlayScript* play) {
+void BuildCamera(rt::Runtime& rt, flow::PlayController* play) {
   // Above and in front of the board, looking down at it; FrameCamera places it once the bars stand.
   rt::Object* o = rt.CreateObject("Main Camera");
   o->SetPosition({0, 8.4f, -3.9f});
@@ -175,7 +175,7 @@ void BuildTopBar(rt::Runtime& rt, rt::Object* canvas) {
 }
 
 // Home, Hint, Reshuffle and the sound switch on a shelf along the bottom.
-void BuildBottomBar(rt::Runtime& rt, rt::Object* canvas, flow::PlayScript* play) {
+void BuildBottomBar(rt::Runtime& rt, rt::Object* canvas, flow::PlayController* play) {
   rt::Object* bar = rt.CreateObject("BottomImage", canvas);
   auto* br = bar->AddComponent<rt::RectTransform>();
   br->anchorMin = {0, 1};
@@ -226,7 +226,7 @@ rt::Object* BuildPanel(rt::Runtime& rt, rt::Object* panel, const std::string& fr
   return canvas;
 }
 
-void BuildPanels(rt::Runtime& rt, flow::PlayScript* play) {
+void BuildPanels(rt::Runtime& rt, flow::PlayController* play) {
   rt::Object* root = rt.CreateObject("FinalPanel");
 
   rt::Object* pass = rt.CreateObject("FinalPass", root);
@@ -254,7 +254,7 @@ void BuildPanels(rt::Runtime& rt, flow::PlayScript* play) {
 }  // namespace
 
 void BuildMainGameHud(rt::Runtime& rt) {
-  auto* play = rt.CreateObject("PlayScript")->AddComponent<flow::PlayScript>();
+  auto* play = rt.CreateObject("PlayScript")->AddComponent<flow::PlayController>();
   BuildCamera(rt, play);
 
   rt::Object* menu = rt.CreateObject("MenuPanel");
@@ -272,7 +272,7 @@ void BuildMainGameHud(rt::Runtime& rt) {
 
   rt.CreateObject("TextProc")->AddComponent<flow::TextProc>();
   rt.CreateObject("FinalProc")->AddComponent<flow::FinalProc>();
-  rt.CreateObject("SpecialEffects")->AddComponent<flow::SpecialEffectsScript>();
+  rt.CreateObject("SpecialEffects")->AddComponent<flow::EffectsSpawner>();
 }
 
 }  // namespace content

@@ -9,7 +9,7 @@
 #include "board/board_state.h"
 #include "content/scenes/board_art.h"
 #include "content/scenes/play_camera.h"
-#include "screens/play/play_script.h"
+#include "screens/play/play_controller.h"
 #include "engine/runtime/camera.h"
 
 namespace content {

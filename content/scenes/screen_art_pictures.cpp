@@ -28,7 +28,7 @@ std::shared_ptr<rt::Sprite> ArtSprite(std::function<rt::Image(rt::TextRasterizer
   return s;
 }
 
-bool ChineseScreens(rt::Runtime& rt) { return rt.State<game::Choice>().Langauge == "Chinese"; }
+bool ChineseScreens(rt::Runtime& rt) { return rt.State<game::Choice>().language == "Chinese"; }
 
 rt::Image HudTopBar(int w, int h, bool evening, const float* edges, int cells) {
   Canvas c(w, h);

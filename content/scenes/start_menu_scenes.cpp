@@ -1,4 +1,4 @@
-// The start screen (splash, the resident StartScript and its ads client) and the menu scene.
+// The start screen (splash, the resident StartScreen and its ads client) and the menu scene.
 #include <functional>
 
 #include "content/scenes/parts.h"
@@ -13,8 +13,8 @@
 #include "services/ads/ads_settings.h"
 #include "engine/runtime/render.h"
 #include "engine/runtime/ui.h"
-#include "screens/start/menu_script.h"
-#include "screens/start/start_script.h"
+#include "screens/start/menu_screen.h"
+#include "screens/start/start_screen.h"
 
 namespace content {
 namespace {
@@ -78,12 +78,12 @@ void MenuButton(rt::Runtime& rt, rt::Object* canvas, const std::string& name, co
   text->outline = kButtonRim;
 }
 
-// Calls a MenuScript handler if the menu is still there when the button is pressed.
-std::function<void()> OnMenu(rt::Object* group, std::function<void(start::MenuScript&)> fn) {
+// Calls a MenuScreen handler if the menu is still there when the button is pressed.
+std::function<void()> OnMenu(rt::Object* group, std::function<void(start::MenuScreen&)> fn) {
   rt::ObjectRef ref = group;
   return [ref, fn] {
     if (!ref) return;
-    if (auto* m = ref->GetComponent<start::MenuScript>()) fn(*m);
+    if (auto* m = ref->GetComponent<start::MenuScreen>()) fn(*m);
   };
 }
 
@@ -153,7 +153,7 @@ void BuildStartScene(rt::Runtime& rt, const Options& opt) {
   rt::ads::HouseAdsOptions house;
   house.loadDelay = ads.loadDelay;
   house.enabled = !opt.noAds;
-  auto* script = rt.CreateObject("StartScript")->AddComponent<start::StartScript>();
+  auto* script = rt.CreateObject("StartScript")->AddComponent<start::StartScreen>();
   script->APPID = ads.appId;
   script->client = std::make_shared<rt::ads::HouseAdsClient>(rt, house);
 }
@@ -163,7 +163,7 @@ void BuildMenuScene(rt::Runtime& rt) {
   cam->AddComponent<decor::CameraProc>();
 
   rt::Object* group = rt.CreateObject("MenuGroup");
-  group->AddComponent<start::MenuScript>();
+  group->AddComponent<start::MenuScreen>();
   BuildMenuDecor(rt, group);
 
   rt::Object* canvas = rt.CreateObject("Canvas", group);
@@ -180,16 +180,16 @@ void BuildMenuScene(rt::Runtime& rt) {
   const rt::FontKind font = zh ? rt::FontKind::CJK : rt::FontKind::Latin;
   const Vec2 big{640, 150};
   MenuButton(rt, canvas, "ButtonEasy", "Menu/button_easy", zh ? "简单" : "Easy", font, {0.5f, 0.4f}, big,
-             OnMenu(group, [](start::MenuScript& m) { m.OnButtonPlay(0); }));
+             OnMenu(group, [](start::MenuScreen& m) { m.OnButtonPlay(0); }));
   MenuButton(rt, canvas, "ButtonHard", "Menu/button_hard", zh ? "困难" : "Hard", font, {0.5f, 0.5f}, big,
-             OnMenu(group, [](start::MenuScript& m) { m.OnButtonPlay(1); }));
+             OnMenu(group, [](start::MenuScreen& m) { m.OnButtonPlay(1); }));
   MenuButton(rt, canvas, "ButtonRandom", "Menu/button_random", zh ? "随机" : "Random", font, {0.5f, 0.6f}, big,
-             OnMenu(group, [](start::MenuScript& m) { m.OnButtonPlay(2); }));
+             OnMenu(group, [](start::MenuScreen& m) { m.OnButtonPlay(2); }));
   MenuButton(rt, canvas, "ButtonHelp", "Menu/button_help", zh ? "玩法" : "How to play", font, {0.5f, 0.7f},
-             {500, 120}, OnMenu(group, [](start::MenuScript& m) { m.OnButtonHelp(); }));
+             {500, 120}, OnMenu(group, [](start::MenuScreen& m) { m.OnButtonHelp(); }));
   // The label is the menu's to write: it shows the switch's state.
   MenuButton(rt, canvas, "ButtonWinnable", "Menu/button_winnable", "", font, {0.5f, 0.775f}, {600, 96},
-             OnMenu(group, [](start::MenuScript& m) { m.OnButtonWinnable(); }));
+             OnMenu(group, [](start::MenuScreen& m) { m.OnButtonWinnable(); }));
   // The longest label, "Winnable deals: off", must keep to one line.
   rt.Find("MenuGroup/Canvas/ButtonWinnable/Label")->GetComponent<rt::UIText>()->fontSize = 34;
 

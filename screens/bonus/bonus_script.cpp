@@ -56,7 +56,7 @@ void BonusScript::BonusStart1(const std::string&) {
   cards().SeledFlag = false;
   cards().SeledCardOpened = false;
   InitRandomCard(SelLevel);
-  CreateCube(SelLevel);
+  CreateTiles(SelLevel);
   SetatupMoveToNewPos();
 }
 
@@ -78,13 +78,13 @@ void BonusScript::InitRandomCard(int rel) {
   for (int i = 0; i < 4; ++i) core::Log("InitRandomCard " + std::to_string(i) + " " + std::to_string(deck[i]));
 }
 
-void BonusScript::CreateCube(int rel) {
+void BonusScript::CreateTiles(int rel) {
   const std::vector<int>& deck = DeckFor(rel);
   const rt::Vec3 pile{MasterStepX * -0.25f, 0, ScreenOffsetY + MasterStepY * -1.65f};
   for (int i = 0; i < MaxActCard; ++i) {
     rt::Object* card = runtime().Instantiate(std::string("Bonus/") + CardOrgName[deck[i]], pile,
                                              core::EulerToQuat(kFaceDown));
-    cards().childCubeObj[i] = card;
+    cards().tileObjects[i] = card;
     if (card) {
       card->SetLocalScale({1.75f, 1.75f, 0.6f});
       card->SetName("Bonus_" + std::to_string(rel) + "_" + std::to_string(i) + "_" + std::to_string(deck[i]));
@@ -102,14 +102,14 @@ void BonusScript::MoveToNewPos(float dtime) {
   for (int i = 0; i < MaxActCard; ++i) {
     if (childCubeObjMoveTime[i] <= 0) continue;
     childCubeObjMoveTime[i] -= dtime;
-    if (rt::Object* c = cards().childCubeObj[i].get())
+    if (rt::Object* c = cards().tileObjects[i].get())
       c->SetPosition(core::MoveTowards(c->position(), childCubeObjNewPos[i], 5.0f * dtime));
   }
 }
 
 bool BonusScript::SelectCard(int index, float delay) {
-  if (index < 0 || index >= MaxActCard || !cards().childCubeObj[index]) return false;
-  SeledCardObject = cards().childCubeObj[index].get();
+  if (index < 0 || index >= MaxActCard || !cards().tileObjects[index]) return false;
+  SeledCardObject = cards().tileObjects[index].get();
   SeledDelayTime = delay > 0 ? delay : 0.01f;  // a turn only starts from a running delay
   cards().SeledFlag = true;
   return true;
@@ -149,7 +149,7 @@ void BonusScript::UpdateRotateToBackGround(float dtime) {
   for (int i = 0; i < MaxActCard; ++i) {
     if (childCubeObjRotateBackTime[i] <= 0) continue;
     childCubeObjRotateBackTime[i] -= dtime;
-    rt::Object* c = cards().childCubeObj[i].get();
+    rt::Object* c = cards().tileObjects[i].get();
     if (!c) continue;
     if (childCubeObjRotateBackTime[i] <= 0) {
       c->SetEulerAngles(kFaceDown);

@@ -14,7 +14,7 @@ inline constexpr std::array<const char*, 6> CardOrgName = {"BonusCard01", "Bonus
 
 // The round's dealt cards and its result, shared by every bonus script of one game.
 struct BonusCards {
-  std::array<rt::ObjectRef, 5> childCubeObj;
+  std::array<rt::ObjectRef, 5> tileObjects;
   bool SeledCardOpened = false;
   bool SeledFlag = false;
 };
@@ -50,7 +50,7 @@ class BonusScript : public rt::Component {
   // Starts a round; the text is not used.
   void BonusStart1(const std::string& str = "");
   void InitRandomCard(int rel);
-  void CreateCube(int rel);
+  void CreateTiles(int rel);
   void SetatupMoveToNewPos();
   void MoveToNewPos(float dtime);
   void UpdateRotateToForGround(float dtime);

@@ -19,7 +19,7 @@ void TitleAnimation::Start() {
 }
 
 void TitleAnimation::ChangePicture() {
-  const bool zh = runtime().State<game::Choice>().Langauge == "Chinese";
+  const bool zh = runtime().State<game::Choice>().language == "Chinese";
   auto sprite = runtime().LoadSprite(zh ? "General/logo_zh" : "General/logo_en");
   for (const auto& ch : gameObject()->children())
     if (ch->name() == "Card")

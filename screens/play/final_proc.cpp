@@ -1,7 +1,7 @@
 // FinalProc: the falling game-over text and the explosion asked of the effects helper.
 #include "screens/play/final_proc.h"
 
-#include "screens/play/special_effects_script.h"
+#include "screens/play/effects_spawner.h"
 #include "engine/runtime/render.h"
 #include "engine/runtime/runtime.h"
 
@@ -31,7 +31,7 @@ void FinalProc::CreateGameOver(const std::string&) {
 }
 
 void FinalProc::CreateFinalTime(const std::string&) {
-  if (auto* effects = SpecialEffectsScript::Registered(runtime())) effects->Explosion({0, 0, 0.5f});
+  if (auto* effects = EffectsSpawner::Registered(runtime())) effects->Explosion({0, 0, 0.5f});
   quatAng = core::EulerToQuat({-90, 180, 0});
 }
 

@@ -69,7 +69,7 @@ TEST_F(StateDump, NaNAndInfinityBecomeNullAndOddTextStaysText) {
   ASSERT_TRUE(std::isnan(rt.time()));
   rt.State<game::Round>().ShowHintTime = std::numeric_limits<float>::infinity();
   rt.State<game::AdRequests>().AdsScale = -std::numeric_limits<float>::infinity();
-  rt.State<game::Choice>().Langauge = "quote \" back \\ line\n tab\t \x01 bad \xff\xfe end";
+  rt.State<game::Choice>().language = "quote \" back \\ line\n tab\t \x01 bad \xff\xfe end";
   const nlohmann::json j = Parsed();
   EXPECT_TRUE(j["time"].is_null());
   EXPECT_TRUE(j["MakeCube"]["ShowHintTime"].is_null());

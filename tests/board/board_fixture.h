@@ -52,7 +52,7 @@ class BoardTest : public ::testing::Test {
 
 // Expects a world point to be the point of cell (x, y) at height 0.
 inline void ExpectAtCell(const board::BoardModel& m, const core::Vec3& p, int x, int y, float dx = 0.0f) {
-  EXPECT_NEAR(p.x, m.CaleLocPointX(x) + dx, 1e-5f) << "cell " << x << "," << y;
+  EXPECT_NEAR(p.x, m.ColumnX(x) + dx, 1e-5f) << "cell " << x << "," << y;
   EXPECT_NEAR(p.y, 0.0f, 1e-6f);
-  EXPECT_NEAR(p.z, m.CaleLocPointY(y), 1e-5f) << "cell " << x << "," << y;
+  EXPECT_NEAR(p.z, m.RowZ(y), 1e-5f) << "cell " << x << "," << y;
 }

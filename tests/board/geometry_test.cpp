@@ -21,20 +21,20 @@ TEST_F(Geometry, ColumnsAreCentredForEitherParity) {
   };
   for (const Case& c : cases) {
     Size(c.maxX, 9);
-    EXPECT_NEAR(m.CaleLocPointX(c.x), c.expect, 1e-5f) << "DefMaxX " << c.maxX << " x " << c.x;
+    EXPECT_NEAR(m.ColumnX(c.x), c.expect, 1e-5f) << "DefMaxX " << c.maxX << " x " << c.x;
   }
 }
 
 TEST_F(Geometry, RowsFollowTheOffsetWithoutParityCorrection) {
   m.ScreenOffsetY = 0.15f;
   Size(8, 9);
-  EXPECT_NEAR(m.CaleLocPointY(1), 0.15f + 0.345f * -3.15f, 1e-5f);
-  EXPECT_NEAR(m.CaleLocPointY(9), 0.15f + 0.345f * 4.85f, 1e-5f);
+  EXPECT_NEAR(m.RowZ(1), 0.15f + 0.345f * -3.15f, 1e-5f);
+  EXPECT_NEAR(m.RowZ(9), 0.15f + 0.345f * 4.85f, 1e-5f);
   Size(10, 11);
-  EXPECT_NEAR(m.CaleLocPointY(1), 0.15f + 0.345f * -4.15f, 1e-5f);
-  EXPECT_NEAR(m.CaleLocPointY(10), 0.15f + 0.345f * 4.85f, 1e-5f);
+  EXPECT_NEAR(m.RowZ(1), 0.15f + 0.345f * -4.15f, 1e-5f);
+  EXPECT_NEAR(m.RowZ(10), 0.15f + 0.345f * 4.85f, 1e-5f);
   // Rows above the board, where tiles fall from.
-  EXPECT_NEAR(m.CaleLocPointY(30), 0.15f + 0.345f * 24.85f, 1e-4f);
+  EXPECT_NEAR(m.RowZ(30), 0.15f + 0.345f * 24.85f, 1e-4f);
 }
 
 TEST_F(Geometry, OffsetTableTakesTheFirstRowThatHolds) {

@@ -37,7 +37,7 @@ TEST_F(LevelLoading, EveryBoardHasItsSizeAndCellCounts) {
     const bool easy = c.selDiff == 0 && c.selLevel == 0;
     EXPECT_EQ(MaxX(), easy ? 8 : 10);
     EXPECT_EQ(MaxY(), easy ? 9 : 11);
-    EXPECT_EQ(m.ExtDefMaxY, easy ? 29 : 31);
+    EXPECT_EQ(m.maxY, easy ? 29 : 31);
     EXPECT_EQ(m.CardDefAmount, c.tiles);
     EXPECT_EQ(CountDef('.'), c.tiles);
     EXPECT_EQ(CountDef('x'), c.open);
@@ -113,7 +113,7 @@ TEST_F(LevelLoading, ALayoutLargerThanTheGridLoadsWhatFits) {
   m.CopyLevelString(layout);
   EXPECT_EQ(MaxX(), board::kMaxLayoutSpan + 1);
   EXPECT_EQ(MaxY(), board::kMaxLayoutSpan + 1);
-  EXPECT_EQ(m.ExtDefMaxY, board::kGridSize - 1);
+  EXPECT_EQ(m.maxY, board::kGridSize - 1);
   EXPECT_TRUE(log.ContainsPrefix("Layout larger than 48 by 48"));
   // Bottom rows are kept, the ring column and row stay empty.
   EXPECT_EQ(Def(1, 1), 'x');

@@ -75,7 +75,7 @@ TEST_F(LineShift, ShiftsAtTheEdgeOrOutsideChangeNothing) {
   core::LogCapture log;
   m.ShiftUpLineStartup(2, 0);
   m.ShiftRightLineStartup(0, 2);
-  m.ShiftDownLineStartup(2, m.ExtDefMaxY);
+  m.ShiftDownLineStartup(2, m.maxY);
   m.ShiftDownLineStartup(2, -4);
   m.ShiftLeftLineStartup(70, 1);
   m.ShiftUpLineStartup(-1, 2);
@@ -110,7 +110,7 @@ TEST_F(LineShift, WholeBoardDropFlipsTilesThatHaveNotTurned) {
   EXPECT_EQ(Type(1, 1), 4);  // 'e' came down
   EXPECT_EQ(Type(3, 1), 6);  // every column drops, emptied or not
   EXPECT_EQ(Idx(1, 3), -1);
-  EXPECT_EQ(Idx(1, m.ExtDefMaxY), -1);
+  EXPECT_EQ(Idx(1, m.maxY), -1);
   EXPECT_FLOAT_EQ(m.BusyTime, 0.85f);
   EXPECT_FLOAT_EQ(m.StartCheckEnPairAmountTime, 0.55f);
   EXPECT_FLOAT_EQ(m.childCubeObjRotateTime[Idx(1, 1)], 0.5f);

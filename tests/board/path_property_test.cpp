@@ -51,13 +51,13 @@ bool ReferenceJoined(const board::BoardModel& m, int ax, int ay, int bx, int by)
 int NearestColumn(const board::BoardModel& m, float wx) {
   int best = 0;
   for (int x = 1; x <= m.State().Board.maxX; ++x)
-    if (std::abs(m.CaleLocPointX(x) - wx) < std::abs(m.CaleLocPointX(best) - wx)) best = x;
+    if (std::abs(m.ColumnX(x) - wx) < std::abs(m.ColumnX(best) - wx)) best = x;
   return best;
 }
 int NearestRow(const board::BoardModel& m, float wz) {
   int best = 0;
   for (int y = 1; y <= m.State().Board.maxY; ++y)
-    if (std::abs(m.CaleLocPointY(y) - wz) < std::abs(m.CaleLocPointY(best) - wz)) best = y;
+    if (std::abs(m.RowZ(y) - wz) < std::abs(m.RowZ(best) - wz)) best = y;
   return best;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/board_state.h"
-#include "board_view/make_cube.h"
+#include "board_view/board_component.h"
 #include "content/scenes/parts.h"
 #include "game/state.h"
 #include "engine/core/log.h"
@@ -64,7 +64,7 @@ class BoardViewTest : public ::testing::Test {
     choice().SelDiff = selDiff;
     choice().SelLevel = selLevel;
     rt.LoadSceneNow("Board");
-    cube = rt.Find("Scripts")->GetComponent<board_view::MakeCube>();
+    cube = rt.Find("Scripts")->GetComponent<board_view::BoardComponent>();
     ASSERT_NE(cube, nullptr);
     cube->LayoutOverride = layout;
   }
@@ -128,7 +128,7 @@ class BoardViewTest : public ::testing::Test {
 
   rt::Runtime rt;
   headless::Runner runner{rt, kDt};
-  board_view::MakeCube* cube = nullptr;
+  board_view::BoardComponent* cube = nullptr;
   TapRelay* relay = nullptr;
   core::LogCapture log;
 };

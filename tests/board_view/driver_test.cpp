@@ -75,7 +75,7 @@ TEST_F(DriverTest, TilesAreNamedNumberedAndFacedByTheirCells) {
     const auto* face = tile->Find("Cards/Card")->GetComponent<rt::SpriteRenderer>();
     const auto* back = tile->Find("Cardd/Card")->GetComponent<rt::SpriteRenderer>();
     const std::string expected =
-        "Sprite/Fruit/Cells/" + std::string(board_view::MakeCube::TabDefFruitSpritesName[mc.kinds[x][y]]);
+        "Sprite/Fruit/Cells/" + std::string(board_view::BoardComponent::TabDefFruitSpritesName[mc.kinds[x][y]]);
     ASSERT_NE(face->sprite, nullptr);
     EXPECT_EQ(face->sprite->path, expected);
     EXPECT_EQ(back->sprite, face->sprite);
@@ -84,7 +84,7 @@ TEST_F(DriverTest, TilesAreNamedNumberedAndFacedByTheirCells) {
   EXPECT_EQ(*indices.begin(), 1);
   EXPECT_EQ(*indices.rbegin(), 56);
   EXPECT_EQ(round().CardAmount, 56);
-  EXPECT_EQ(round().enPairAmounmt, boardState().Board.pairCount);
+  EXPECT_EQ(round().removablePairs, boardState().Board.pairCount);
 }
 
 TEST_F(DriverTest, TheDropLandsEveryTileAndRaisesReadyWhenTheSecondIsUp) {
@@ -106,9 +106,9 @@ TEST_F(DriverTest, TheDropLandsEveryTileAndRaisesReadyWhenTheSecondIsUp) {
   EXPECT_NEAR(elapsed, 1.0f, kDt * 1.01f);
   for (const auto& [x, y] : cells) {
     const core::Vec3 p = Tile(x, y)->position();
-    EXPECT_NEAR(p.x, cube->board.CaleLocPointX(x), 1e-4f);
+    EXPECT_NEAR(p.x, cube->board.ColumnX(x), 1e-4f);
     EXPECT_NEAR(p.y, 0.0f, 1e-4f);
-    EXPECT_NEAR(p.z, cube->board.CaleLocPointY(y), 1e-4f);
+    EXPECT_NEAR(p.z, cube->board.RowZ(y), 1e-4f);
     EXPECT_EQ(cube->board.childCubeObjOrgPos[Idx(x, y)], cube->board.childCubeObjNewPos[Idx(x, y)]);
   }
 }
@@ -149,11 +149,11 @@ INSTANTIATE_TEST_SUITE_P(Boards, GroundTest,
 
 TEST_F(DriverTest, SelectionMarkersWaitHidden) {
   OpenReady("");
-  ASSERT_TRUE(cube->childCubeMask0 && cube->childCubeMask1);
-  EXPECT_EQ(cube->childCubeMask0->name(), "MJMask0");
-  EXPECT_EQ(cube->childCubeMask1->name(), "MJMask1");
-  EXPECT_FALSE(cube->childCubeMask0->activeSelf());
-  EXPECT_FALSE(cube->childCubeMask1->activeSelf());
+  ASSERT_TRUE(cube->selectionMark0 && cube->selectionMark1);
+  EXPECT_EQ(cube->selectionMark0->name(), "MJMask0");
+  EXPECT_EQ(cube->selectionMark1->name(), "MJMask1");
+  EXPECT_FALSE(cube->selectionMark0->activeSelf());
+  EXPECT_FALSE(cube->selectionMark1->activeSelf());
 }
 
 TEST_F(DriverTest, TheSettleMovementOfALineShiftRenamesAndSlidesTheTiles) {

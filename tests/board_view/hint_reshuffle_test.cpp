@@ -15,16 +15,16 @@ class HintTest : public BoardViewTest {
   void Hint() { rt.Find("Scripts")->SendMessage("SetHint", 0); }
   void Reshuffle() { rt.Find("Scripts")->SendMessage("SetReshuffle", 0); }
   core::Vec3 RestOver(int x, int y) { return cube->board.CellPosition(x, y, 1.1f * 0.345f); }
-  bool ArrowsShown() { return cube->childCubeHint0 && cube->childCubeHint1; }
+  bool ArrowsShown() { return cube->hintArrow0 && cube->hintArrow1; }
 };
 
 TEST_F(HintTest, ArrowsStandOverTheRememberedPairAndSpendOneHint) {
   const long from = rt.frameCount() + 1;
   Hint();
   ASSERT_TRUE(ArrowsShown());
-  EXPECT_EQ(cube->childCubeHint0->position(), RestOver(1, 1));
-  EXPECT_EQ(cube->childCubeHint1->position(), RestOver(2, 1));
-  EXPECT_NEAR(cube->childCubeHint0->eulerAngles().x, 20.0f, 1e-3f);
+  EXPECT_EQ(cube->hintArrow0->position(), RestOver(1, 1));
+  EXPECT_EQ(cube->hintArrow1->position(), RestOver(2, 1));
+  EXPECT_NEAR(cube->hintArrow0->eulerAngles().x, 20.0f, 1e-3f);
   EXPECT_EQ(choice().HintCount, 2);
   EXPECT_FLOAT_EQ(round().ShowHintTime, 10.5f);
   EXPECT_FLOAT_EQ(cube->board.BusyTime, 0.35f);
@@ -42,8 +42,8 @@ TEST_F(HintTest, ArrowsBobAboutTheirRestHeightAndGoAfterTenAndAHalfSeconds) {
   while (rt.time() - shownAt < 10.4f) {
     Step();
     ASSERT_TRUE(ArrowsShown()) << "gone early at " << rt.time() - shownAt;
-    high = std::max(high, cube->childCubeHint0->position().y);
-    low = std::min(low, cube->childCubeHint0->position().y);
+    high = std::max(high, cube->hintArrow0->position().y);
+    low = std::min(low, cube->hintArrow0->position().y);
   }
   // Half a second toward 0.04 above, half toward 0.08 below, at 0.2 a second.
   EXPECT_NEAR(high, rest + 0.04f, 1e-3f);
@@ -55,7 +55,7 @@ TEST_F(HintTest, ArrowsBobAboutTheirRestHeightAndGoAfterTenAndAHalfSeconds) {
   // Asked again on an unchanged board, it marks the same pair.
   Hint();
   ASSERT_TRUE(ArrowsShown());
-  EXPECT_EQ(cube->childCubeHint0->position(), RestOver(1, 1));
+  EXPECT_EQ(cube->hintArrow0->position(), RestOver(1, 1));
   EXPECT_EQ(choice().HintCount, 1);
 }
 
@@ -68,7 +68,7 @@ TEST_F(HintTest, ATapCutsTheHintEvenWhenRefusedButNotWhileTheBoardIsBusy) {
   Hint();
   ASSERT_TRUE(Tap(1, 1));  // within the hint's 0.35 s
   EXPECT_GT(round().ShowHintTime, 10.0f);
-  EXPECT_EQ(cube->SeledCount, 0);
+  EXPECT_EQ(cube->selectedCount, 0);
 
   Seconds(0.4f);
   ASSERT_TRUE(sinking);
@@ -81,7 +81,7 @@ TEST_F(HintTest, ATapCutsTheHintEvenWhenRefusedButNotWhileTheBoardIsBusy) {
   Seconds(0.4f);
   ASSERT_TRUE(Tap(1, 1));
   EXPECT_FLOAT_EQ(round().ShowHintTime, 0.05f);
-  EXPECT_EQ(cube->SeledCount, 1);
+  EXPECT_EQ(cube->selectedCount, 1);
   Frames(4);
   EXPECT_FALSE(ArrowsShown());
 }
@@ -97,15 +97,15 @@ TEST_F(HintTest, HintsWhileBusyAreIgnoredAndSpendNothing) {
   Seconds(0.3f);
   Hint();  // within 0.35 s of the first
   EXPECT_EQ(choice().HintCount, 2);
-  EXPECT_EQ(cube->childCubeHint0->position().x, RestOver(3, 1).x);
+  EXPECT_EQ(cube->hintArrow0->position().x, RestOver(3, 1).x);
 }
 
 TEST_F(HintTest, AHintDropsTheSelection) {
   ASSERT_TRUE(Tap(3, 1));
-  ASSERT_EQ(cube->SeledCount, 1);
+  ASSERT_EQ(cube->selectedCount, 1);
   Hint();
-  EXPECT_EQ(cube->SeledCount, 0);
-  EXPECT_FALSE(cube->childCubeMask0->activeSelf());
+  EXPECT_EQ(cube->selectedCount, 0);
+  EXPECT_FALSE(cube->selectionMark0->activeSelf());
 }
 
 TEST_F(HintTest, TheHintLineDrawsTheRememberedPairsPath) {
@@ -156,11 +156,11 @@ TEST_F(HintTest, AReshuffleClearsSelectionArrowsAndPathButNoTile) {
 TEST_F(HintTest, AReshuffleDropsTheSelectionAndTheNextTapStartsAfresh) {
   ASSERT_TRUE(Tap(3, 1));
   Reshuffle();
-  EXPECT_EQ(cube->SeledCount, 0);
-  EXPECT_FALSE(cube->childCubeMask0->activeSelf());
+  EXPECT_EQ(cube->selectedCount, 0);
+  EXPECT_FALSE(cube->selectionMark0->activeSelf());
   Seconds(2.0f);
   ASSERT_TRUE(Tap(4, 1));
-  EXPECT_EQ(cube->SeledCount, 1);
+  EXPECT_EQ(cube->selectedCount, 1);
   EXPECT_EQ(cube->TouchLocX0, 4);
 }
 

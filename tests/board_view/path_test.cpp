@@ -63,9 +63,9 @@ TEST_F(PathTest, PiecesShowInPathOrderWithinAQuarterSecondAndAllGoAfterTwoSecond
   const int n = static_cast<int>(pieces.size());
   ASSERT_EQ(n, 18);
   for (auto* p : pieces) EXPECT_FALSE(p->activeSelf());
-  EXPECT_NEAR(pieces[0]->position().x, cube->SeledPos0.x, 1e-4f);
-  EXPECT_NEAR(pieces[0]->position().z, cube->SeledPos0.z, 1e-4f);
-  EXPECT_NEAR(pieces[n - 1]->position().x, cube->SeledPos1.x, 1e-4f);
+  EXPECT_NEAR(pieces[0]->position().x, cube->selectedPos0.x, 1e-4f);
+  EXPECT_NEAR(pieces[0]->position().z, cube->selectedPos0.z, 1e-4f);
+  EXPECT_NEAR(pieces[n - 1]->position().x, cube->selectedPos1.x, 1e-4f);
   // In path order: never more than one spacing from the piece before.
   for (int k = 1; k < n; ++k) {
     EXPECT_LE(glm::length(pieces[k]->position() - pieces[k - 1]->position()), 0.0751f) << k;

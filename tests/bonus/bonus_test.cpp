@@ -82,7 +82,7 @@ TEST_F(Bonus, ARoundDealsFourFaceDownCardsFromThePileToTheirSlots) {
   EXPECT_TRUE(log.Contains("InitRandomCard 0"));
   const float slots[] = {0.855f, 0.285f, -0.285f, -0.855f};
   for (int i = 0; i < 4; ++i) {
-    rt::Object* c = rt.State<bonus::BonusCards>().childCubeObj[i].get();
+    rt::Object* c = rt.State<bonus::BonusCards>().tileObjects[i].get();
     ASSERT_NE(c, nullptr);
     const int kind = b->TabDefInit1[i];
     EXPECT_EQ(c->name(), "Bonus_0_" + std::to_string(i) + "_" + std::to_string(kind));
@@ -96,23 +96,23 @@ TEST_F(Bonus, ARoundDealsFourFaceDownCardsFromThePileToTheirSlots) {
   }
   Frames(32);  // 0.5 s
   for (int i = 0; i < 4; ++i) {
-    const core::Vec3 p = rt.State<bonus::BonusCards>().childCubeObj[i]->position();
+    const core::Vec3 p = rt.State<bonus::BonusCards>().tileObjects[i]->position();
     EXPECT_LT(glm::length(p - b->childCubeObjNewPos[i]), 1e-5) << "card " << i << " reached its slot";
   }
 }
 
 TEST_F(Bonus, ALevelBeyondTheDecksIsNotShuffled) {
   Round(7);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(rt.State<bonus::BonusCards>().childCubeObj[i]->name(), "Bonus_7_" + std::to_string(i) + "_0");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(rt.State<bonus::BonusCards>().tileObjects[i]->name(), "Bonus_7_" + std::to_string(i) + "_0");
   EXPECT_TRUE(log.Contains("InitRandomCard 7"));
   EXPECT_FALSE(log.ContainsPrefix("InitRandomCard 0 "));
 }
 
 TEST_F(Bonus, ASecondRoundHoldsNewCardsAndLeavesTheOldOnes) {
   auto* b = Round(1);
-  rt::Object* first = rt.State<bonus::BonusCards>().childCubeObj[0].get();
+  rt::Object* first = rt.State<bonus::BonusCards>().tileObjects[0].get();
   b->BonusStart1();
-  EXPECT_NE(rt.State<bonus::BonusCards>().childCubeObj[0].get(), first);
+  EXPECT_NE(rt.State<bonus::BonusCards>().tileObjects[0].get(), first);
   Frames(1);
   EXPECT_EQ(CardsInScene(), 8);
 }
@@ -122,7 +122,7 @@ TEST_F(Bonus, TheChosenCardTurnsFaceUpAfterItsDelayAndSnaps) {
   Frames(32);
   ASSERT_TRUE(b->SelectCard(2, 0.25f));
   EXPECT_FALSE(b->SelectCard(4, 0.25f));
-  rt::Object* c = rt.State<bonus::BonusCards>().childCubeObj[2].get();
+  rt::Object* c = rt.State<bonus::BonusCards>().tileObjects[2].get();
   Frames(16);  // the delay
   EXPECT_LT(DegreesBetween(c->rotation(), core::EulerToQuat({90, 180, 0})), 1e-2);
   Frames(16);
@@ -132,7 +132,7 @@ TEST_F(Bonus, TheChosenCardTurnsFaceUpAfterItsDelayAndSnaps) {
   EXPECT_TRUE(rt.State<bonus::BonusCards>().SeledCardOpened);
   EXPECT_LT(DegreesBetween(c->rotation(), core::EulerToQuat({270, 180, 0})), 1e-2);
   for (int i : {0, 1, 3})
-    EXPECT_LT(DegreesBetween(rt.State<bonus::BonusCards>().childCubeObj[i]->rotation(), core::EulerToQuat({90, 180, 0})), 1e-2);
+    EXPECT_LT(DegreesBetween(rt.State<bonus::BonusCards>().tileObjects[i]->rotation(), core::EulerToQuat({90, 180, 0})), 1e-2);
 }
 
 TEST_F(Bonus, AllCardsTurnFaceDownAgain) {
@@ -147,7 +147,7 @@ TEST_F(Bonus, AllCardsTurnFaceDownAgain) {
     b->UpdateRotateToBackGround(kDt);
   }
   for (int i = 0; i < 4; ++i)
-    EXPECT_LT(DegreesBetween(rt.State<bonus::BonusCards>().childCubeObj[i]->rotation(), core::EulerToQuat({90, 180, 0})), 1e-2);
+    EXPECT_LT(DegreesBetween(rt.State<bonus::BonusCards>().tileObjects[i]->rotation(), core::EulerToQuat({90, 180, 0})), 1e-2);
   EXPECT_TRUE(log.Contains("UpdateRotateToBackGround 0"));
   EXPECT_TRUE(log.Contains("UpdateRotateToBackGround 3"));
   b->BonusStart1();

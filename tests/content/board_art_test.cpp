@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "board_view/make_cube.h"
+#include "board_view/board_component.h"
 #include "content/art/art.h"
 #include "content/scenes/board_art.h"
 #include "content/scenes/parts.h"
@@ -148,7 +148,7 @@ TEST_F(BoardArt, EachBoardCueWearsItsOwnSound) {
 }
 
 TEST_F(BoardArt, EachFaceNameShowsThePictureOfItsIndexAndFitsTheTileTop) {
-  const auto& names = board_view::MakeCube::TabDefFruitSpritesName;
+  const auto& names = board_view::BoardComponent::TabDefFruitSpritesName;
   for (size_t p = 0; p < names.size(); p += 3) {  // every third keeps the test quick
     auto s = rt.LoadSprite("Sprite/Fruit/Cells/" + std::string(names[p]));
     ASSERT_NE(s, nullptr) << names[p];

@@ -50,12 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Title, TheLogoFollowsTheLanguageWhichItLeavesAlone) {
   for (const char* lang : {"English", "Chinese"}) {
-    rt.State<game::Choice>().Langauge = lang;
+    rt.State<game::Choice>().language = lang;
     log.Clear();
     auto* t = Ready(70);
     auto* card = t->gameObject()->FindChild("Card")->GetComponent<rt::SpriteRenderer>();
     EXPECT_EQ(card->sprite->path, std::string(lang) == "Chinese" ? "General/logo_zh" : "General/logo_en");
-    EXPECT_EQ(rt.State<game::Choice>().Langauge, lang);
+    EXPECT_EQ(rt.State<game::Choice>().language, lang);
     EXPECT_TRUE(log.Contains("...StyleAnimation ..."));
     rt.DestroyNow(t->gameObject());
   }

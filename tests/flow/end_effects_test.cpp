@@ -3,7 +3,7 @@
 
 #include "content/scenes/parts.h"
 #include "screens/play/final_proc.h"
-#include "screens/play/special_effects_script.h"
+#include "screens/play/effects_spawner.h"
 #include "screens/play/text_proc.h"
 #include "engine/core/log.h"
 #include "platform/headless/headless.h"
@@ -120,10 +120,10 @@ TEST_F(EndEffects, FinalProcDropsAHalfTransparentTextToHeightZero) {
 }
 
 TEST_F(EndEffects, ExplosionCopiesGoAfterTheirLifetimeOnTheGalaxyLayer) {
-  host->AddComponent<flow::SpecialEffectsScript>();
+  host->AddComponent<flow::EffectsSpawner>();
   auto* fp = rt.CreateObject("Final")->AddComponent<flow::FinalProc>();
   Frames(1);
-  ASSERT_EQ(flow::SpecialEffectsScript::Registered(rt), host->GetComponent<flow::SpecialEffectsScript>());
+  ASSERT_EQ(flow::EffectsSpawner::Registered(rt), host->GetComponent<flow::EffectsSpawner>());
   fp->CreateFinalTime("");
   rt::Object* boom = rt.Find("MyExplosion");
   ASSERT_NE(boom, nullptr);
@@ -138,15 +138,15 @@ TEST_F(EndEffects, ExplosionCopiesGoAfterTheirLifetimeOnTheGalaxyLayer) {
 }
 
 TEST_F(EndEffects, ASecondHelperIsReportedAndTakesOver) {
-  host->AddComponent<flow::SpecialEffectsScript>();
+  host->AddComponent<flow::EffectsSpawner>();
   Frames(1);
   EXPECT_FALSE(log.Contains("Multiple instances of SpecialEffectsHelper!"));
-  auto* second = rt.CreateObject("More")->AddComponent<flow::SpecialEffectsScript>();
+  auto* second = rt.CreateObject("More")->AddComponent<flow::EffectsSpawner>();
   Frames(1);
   EXPECT_TRUE(log.Contains("Multiple instances of SpecialEffectsHelper!"));
-  EXPECT_EQ(flow::SpecialEffectsScript::Registered(rt), second);
+  EXPECT_EQ(flow::EffectsSpawner::Registered(rt), second);
   rt.DestroyNow(rt.Find("More"));
-  EXPECT_EQ(flow::SpecialEffectsScript::Registered(rt), nullptr);
+  EXPECT_EQ(flow::EffectsSpawner::Registered(rt), nullptr);
 }
 
 }  // namespace

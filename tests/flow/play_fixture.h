@@ -9,7 +9,7 @@
 
 #include "board/board_state.h"
 #include "content/scenes/parts.h"
-#include "screens/play/play_script.h"
+#include "screens/play/play_controller.h"
 #include "game/state.h"
 #include "engine/core/log.h"
 #include "platform/headless/headless.h"
@@ -71,11 +71,11 @@ class PlayFixture : public ::testing::Test {
     Load(selDiff, selLevel);
     rt.State<game::Round>().ReadyRunFlag = true;
     rt.State<game::Round>().CardAmount = 56;
-    rt.State<game::Round>().enPairAmounmt = 12;
+    rt.State<game::Round>().removablePairs = 12;
     ASSERT_TRUE(RunUntil([&] { return play()->StartRunFlag; }, 10));
   }
 
-  flow::PlayScript* play() const { return rt.Find("PlayScript")->GetComponent<flow::PlayScript>(); }
+  flow::PlayController* play() const { return rt.Find("PlayScript")->GetComponent<flow::PlayController>(); }
   FakeBoard* board() const { return rt.Find("Scripts")->GetComponent<FakeBoard>(); }
   std::string Text(const std::string& path) const {
     rt::Object* o = rt.Find(path);

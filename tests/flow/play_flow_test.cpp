@@ -29,7 +29,7 @@ TEST_F(PlayFlow, OpeningShowsLevelHintsAndZeroTimeAndWaitsForTheBoard) {
 
   rt.State<game::Round>().ReadyRunFlag = true;
   rt.State<game::Round>().CardAmount = 56;
-  rt.State<game::Round>().enPairAmounmt = 9;
+  rt.State<game::Round>().removablePairs = 9;
   EXPECT_EQ(FramesUntil([&] { return play()->StartRunFlag; }, 10), 2);  // 1006, then 1007
   EXPECT_EQ(log.Count("Start.."), 1);
   EXPECT_EQ(Text("MenuPanel/Canvas/TextTiles"), "56");
@@ -94,7 +94,7 @@ TEST_F(PlayFlow, ClearedGameStoresTheRecordAndShowsThePanelAboutThreePointTwoSec
   StartGame(0, 1);
   Frames(1800);
   rt.State<game::Round>().FinalFlag = 1;
-  rt.State<game::Round>().enPairAmounmt = 0;
+  rt.State<game::Round>().removablePairs = 0;
   rt.State<game::Round>().CardAmount = 0;
   Frames(1);
   EXPECT_EQ(play()->GameOverType, 200);

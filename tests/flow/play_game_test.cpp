@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "board/board_state.h"
-#include "board_view/make_cube.h"
+#include "board_view/board_component.h"
 #include "content/scenes/content.h"
-#include "screens/play/play_script.h"
+#include "screens/play/play_controller.h"
 #include "game/state.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -38,8 +38,8 @@ class PlayGame : public ::testing::Test {
     rt.LoadSceneNow("MainGame");
     Frames(1);  // set-up
   }
-  flow::PlayScript* play() const { return rt.Find("PlayScript")->GetComponent<flow::PlayScript>(); }
-  board_view::MakeCube* cube() const { return rt.Find("Scripts")->GetComponent<board_view::MakeCube>(); }
+  flow::PlayController* play() const { return rt.Find("PlayScript")->GetComponent<flow::PlayController>(); }
+  board_view::BoardComponent* cube() const { return rt.Find("Scripts")->GetComponent<board_view::BoardComponent>(); }
   bool Active(const std::string& path) const {
     rt::Object* o = rt.Find(path);
     return o && o->activeInHierarchy();
@@ -150,7 +150,7 @@ TEST_F(PlayGame, LostBoardShowsGameOverAndWritesNoRecord) {
   ASSERT_TRUE(PlayUntilEnd(2, 0, 0));
   const long lostAt = rt.frameCount();
   EXPECT_GT(rt.State<game::Round>().CardAmount, 0);
-  EXPECT_EQ(rt.State<game::Round>().enPairAmounmt, 0);
+  EXPECT_EQ(rt.State<game::Round>().removablePairs, 0);
   for (int i = 0; i < 400 && !Active("FinalPanel/GameOver"); ++i) Frames(1);
   ASSERT_TRUE(Active("FinalPanel/GameOver"));
   EXPECT_NEAR((rt.frameCount() - lostAt) * kDt, 3.0f, 4 * kDt);

@@ -15,14 +15,14 @@ constexpr const char* kReshuffle = "MenuPanel/Canvas/PbReshuffle";
 TEST_F(PlayHud, HintIsRefusedUntilEveryGuardHolds) {
   struct Case {
     const char* what;
-    std::function<void(flow::PlayScript*)> breakGuard;
+    std::function<void(flow::PlayController*)> breakGuard;
   };
   const Case cases[] = {
-      {"within 3 s of set-up", [](flow::PlayScript* p) { p->KeyBusyTime = 1.0f; }},
-      {"board ended", [this](flow::PlayScript*) { rt.State<game::Round>().FinalFlag = 1; }},
-      {"no removable pair", [this](flow::PlayScript*) { rt.State<game::Round>().enPairAmounmt = 0; }},
-      {"hint shown", [this](flow::PlayScript*) { rt.State<game::Round>().ShowHintTime = 0.5f; }},
-      {"no hint left", [this](flow::PlayScript*) { rt.State<game::Choice>().HintCount = 0; }},
+      {"within 3 s of set-up", [](flow::PlayController* p) { p->KeyBusyTime = 1.0f; }},
+      {"board ended", [this](flow::PlayController*) { rt.State<game::Round>().FinalFlag = 1; }},
+      {"no removable pair", [this](flow::PlayController*) { rt.State<game::Round>().removablePairs = 0; }},
+      {"hint shown", [this](flow::PlayController*) { rt.State<game::Round>().ShowHintTime = 0.5f; }},
+      {"no hint left", [this](flow::PlayController*) { rt.State<game::Choice>().HintCount = 0; }},
   };
   for (const Case& c : cases) {
     StartGame();
@@ -39,7 +39,7 @@ TEST_F(PlayHud, HintIsRefusedUntilEveryGuardHolds) {
 
 TEST_F(PlayHud, HintDuringTheOpeningDoesNothing) {
   Load();
-  rt.State<game::Round>().enPairAmounmt = 5;
+  rt.State<game::Round>().removablePairs = 5;
   Frames(400);
   Press(kHint);
   EXPECT_EQ(board()->hints, 0);

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/content.h"
-#include "screens/play/play_script.h"
+#include "screens/play/play_controller.h"
 #include "game/state.h"
 
 namespace {

@@ -14,7 +14,7 @@ TEST(GameState, AFreshRuntimeStartsAtTheGamesInitialValues) {
   const auto& board = rt.State<board::BoardState>();
   EXPECT_TRUE(choice.SelSoundFlag);
   EXPECT_EQ(choice.HintCount, 0);
-  EXPECT_TRUE(choice.Langauge.empty());
+  EXPECT_TRUE(choice.language.empty());
   EXPECT_EQ(round.PlayAudioIndex, -1);
   EXPECT_EQ(round.FinalFlag, 0);
   EXPECT_FALSE(round.ReadyRunFlag);
@@ -29,14 +29,14 @@ TEST(GameState, AFreshRuntimeStartsAtTheGamesInitialValues) {
 TEST(GameState, RuntimesDoNotShareAGame) {
   rt::Runtime first;
   first.State<game::Round>().FinalFlag = 2;
-  first.State<game::Choice>().Langauge = "Chinese";
+  first.State<game::Choice>().language = "Chinese";
   first.State<board::BoardState>().Board.tiles[3][4] = 7;
   first.random().Seed(99);
   const int drawn = first.random().Range(0, 1 << 30);
 
   rt::Runtime second;
   EXPECT_EQ(second.State<game::Round>().FinalFlag, 0);
-  EXPECT_TRUE(second.State<game::Choice>().Langauge.empty());
+  EXPECT_TRUE(second.State<game::Choice>().language.empty());
   EXPECT_EQ(second.State<board::BoardState>().Board.tiles[3][4], 0);
   second.random().Seed(99);
   EXPECT_EQ(second.random().Range(0, 1 << 30), drawn) << "one seed, one sequence, per runtime";

@@ -81,7 +81,7 @@ class FakeClient : public rt::ads::AdsClient {
   int n_ = 0;
 };
 
-// A lone StartScript on a fake client, its countdown spent so no menu is loaded.
+// A lone StartScreen on a fake client, its countdown spent so no menu is loaded.
 class Scheduler : public StartFixture {
  protected:
   void SetUp() override {
@@ -91,7 +91,7 @@ class Scheduler : public StartFixture {
     s.AD_INTER_ID = "unit-i";
     s.AD_MIDBANNER_ID = "unit-m";
     fake = std::make_shared<FakeClient>(calls);
-    sched = rt.CreateObject("StartScript")->AddComponent<start::StartScript>();
+    sched = rt.CreateObject("StartScript")->AddComponent<start::StartScreen>();
     sched->client = fake;
     sched->APPID = "app-1";
     sched->StartTime = 0;
@@ -103,7 +103,7 @@ class Scheduler : public StartFixture {
   }
   Calls calls;
   std::shared_ptr<FakeClient> fake;
-  start::StartScript* sched = nullptr;
+  start::StartScreen* sched = nullptr;
 };
 
 TEST_F(Scheduler, InitialisesTheClientOnceBeforeItsFirstFrame) {

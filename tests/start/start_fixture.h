@@ -13,8 +13,8 @@
 #include "platform/headless/headless.h"
 #include "services/ads/ads_house.h"
 #include "engine/runtime/ui.h"
-#include "screens/start/menu_script.h"
-#include "screens/start/start_script.h"
+#include "screens/start/menu_screen.h"
+#include "screens/start/start_screen.h"
 
 namespace starttest {
 
@@ -77,13 +77,13 @@ class StartFixture : public ::testing::Test {
     run.StepOne();
   }
 
-  start::StartScript* script() const {
+  start::StartScreen* script() const {
     rt::Object* o = rt.Find("StartScript");
-    return o ? o->GetComponent<start::StartScript>() : nullptr;
+    return o ? o->GetComponent<start::StartScreen>() : nullptr;
   }
-  start::MenuScript* menu() const {
+  start::MenuScreen* menu() const {
     rt::Object* o = rt.Find("MenuGroup");
-    return o ? o->GetComponent<start::MenuScript>() : nullptr;
+    return o ? o->GetComponent<start::MenuScreen>() : nullptr;
   }
 
   std::string language = "English";

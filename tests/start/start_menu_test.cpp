@@ -38,7 +38,7 @@ TEST_F(StartScreen, AFirstFrameOfThreeQuartersOfASecondLoadsTheMenuAtOnce) {
 
 TEST_F(StartScreen, OneStartScriptSurvivesEveryScreen) {
   Boot();
-  start::StartScript* first = script();
+  start::StartScreen* first = script();
   RunUntilScene("Menu");
   Tap("MenuGroup/Canvas/ButtonEasy");
   RunUntilScene("MainGame");
@@ -63,7 +63,7 @@ TEST_P(LanguageRule, StoresTheLanguageAndPicksThePictures) {
   const LanguageCase& c = GetParam();
   language = c.device;
   Boot();
-  EXPECT_EQ(rt.State<game::Choice>().Langauge, c.stored);
+  EXPECT_EQ(rt.State<game::Choice>().language, c.stored);
   RunUntilScene("Menu");
   Frames(2);
   EXPECT_TRUE(log.Contains(std::string("Lang = ") + c.stored));
@@ -79,7 +79,7 @@ TEST_P(LanguageRule, StoresTheLanguageAndPicksThePictures) {
   auto* card = rt.Find("MenuGroup/Logo/Card")->GetComponent<rt::SpriteRenderer>();
   ASSERT_TRUE(card->sprite);
   EXPECT_EQ(card->sprite->path, c.logo);
-  EXPECT_EQ(rt.State<game::Choice>().Langauge, c.stored) << "the title animation leaves the language alone";
+  EXPECT_EQ(rt.State<game::Choice>().language, c.stored) << "the title animation leaves the language alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,23 +1,23 @@
 // The board's life: creation, screen start, the opening steps, level set-up and the frame routine.
 #include <variant>
 
-#include "board_view/make_cube.h"
+#include "board_view/board_component.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 
 namespace board_view {
 
-MakeCube::MakeCube(rt::Runtime& rt)
+BoardComponent::BoardComponent(rt::Runtime& rt)
     : board(rt.State<board::BoardState>(), rt.random()),
       choice(rt.State<game::Choice>()),
       round(rt.State<game::Round>()) {
   RegisterMessages();
 }
 
-void MakeCube::RegisterMessages() {
+void BoardComponent::RegisterMessages() {
   OnMessage("SeledObject", [this](const rt::MessageArg& arg) {
     if (auto* obj = std::get_if<rt::Object*>(&arg)) {
-      SeledObject(*obj);
+      OnTileTapped(*obj);
     } else {
       core::Log("SeledObject: the message carries no object, tap ignored");
     }
@@ -27,8 +27,8 @@ void MakeCube::RegisterMessages() {
   OnMessage("SetReshuffle", [this](const rt::MessageArg&) { SetReshuffle(0); });
 }
 
-void MakeCube::Awake() {
-  for (auto& t : childCubeObj) t.reset();
+void BoardComponent::Awake() {
+  for (auto& t : tileObjects) t.reset();
   board.childCubeObjRotateTime.fill(0);
   board.childCubeObjDelayTime.fill(0);
   board.childCubeObjRotateBackTime.fill(0);
@@ -48,7 +48,7 @@ void MakeCube::Awake() {
   if (!gameObject()->GetComponent<rt::AudioSource>()) gameObject()->AddComponent<rt::AudioSource>();
 }
 
-void MakeCube::Start() {
+void BoardComponent::Start() {
   board.ComputeScreenOffset(runtime().screenWidth(), runtime().screenHeight());
   board.CleanMem();
   MoundGroup = runtime().Find("MoundGroup");
@@ -58,14 +58,14 @@ void MakeCube::Start() {
     MoundGroup = runtime().CreateObject("MoundGroup");
   }
   board.BusyTime = 0;
-  SeledCount = 0;
+  selectedCount = 0;
   SoundBusy = false;
   InitAniObjStatus();
   RunStep = 100;
   if (anim) anim->SetTrigger("AnimStart");
 }
 
-void MakeCube::Start1() {
+void BoardComponent::DealBoard() {
   board.SelLevel = choice.SelLevel;
   board.SelDiff = choice.SelDiff;
   board.SelStyle = choice.SelStyle;
@@ -81,16 +81,16 @@ void MakeCube::Start1() {
   board.winnableDeal = choice.WinnableDeals;
   board.InitData();
   round.CardAmount = board.Value().tileCount;
-  CreateCube(0, 0);
-  CreateMaskCube();
+  CreateTiles(0, 0);
+  CreateSelectionMarks();
   board.RandomStartup(*this);
   hintPlan = board.winnableOrder;
   saidUnclearable = false;
   // Only published: a dead first deal ends nothing.
-  round.enPairAmounmt = board.CountRemovablePairs();
+  round.removablePairs = board.CountRemovablePairs();
 }
 
-void MakeCube::RunOpening() {
+void BoardComponent::RunOpening() {
   const bool waiting = StepTime > 0;
   switch (RunStep) {
     case 100:
@@ -100,13 +100,13 @@ void MakeCube::RunOpening() {
       break;
     case 101:
       if (waiting) break;
-      AudioIndex = AudioGroundhogUp;
+      pendingClip = AudioGroundhogUp;
       StepTime = 2.3f;
       RunStep = 102;
       break;
     case 102:
       if (waiting) break;
-      AudioIndex = AudioGroundhogDown;
+      pendingClip = AudioGroundhogDown;
       StepTime = 1.5f;
       RunStep = 200;
       break;
@@ -121,8 +121,8 @@ void MakeCube::RunOpening() {
       RunStep = 202;
       break;
     case 202:
-      AudioIndex = AudioStart;
-      Start1();
+      pendingClip = AudioStart;
+      DealBoard();
       RunStep = 203;
       break;
     default:
@@ -130,11 +130,11 @@ void MakeCube::RunOpening() {
   }
 }
 
-void MakeCube::Update() {
+void BoardComponent::Update() {
   const float dt = runtime().deltaTime();
   auto& g = board.State();
   UpdateAniObject(dt);
-  CheckPlaySound();
+  PlayPendingClip();
   if (StepTime >= 0) StepTime -= dt;
   RunOpening();
   MoveRandom();
@@ -146,11 +146,11 @@ void MakeCube::Update() {
     board.StartCheckEnPairAmountTime -= dt;
     if (board.StartCheckEnPairAmountTime <= 0) {
       const int n = board.CountRemovablePairs();
-      round.enPairAmounmt = n;
+      round.removablePairs = n;
       if (g.Board.StatusFromCount(n) == board::Outcome::NoPairLeft) {
-        HideMaskCube0(0);
-        HideMaskCube1(0);
-        SeledCount = 0;
+        HideSelectionMark0(0);
+        HideSelectionMark1(0);
+        selectedCount = 0;
         board.BusyTime = 1.5f;
         round.FinalFlag = 2;
         return;  // the lost board keeps its full 1.5 s

@@ -1,5 +1,5 @@
-// SpecialEffectsScript: registers itself as the helper and makes timed particle copies.
-#include "screens/play/special_effects_script.h"
+// EffectsSpawner: registers itself as the helper and makes timed particle copies.
+#include "screens/play/effects_spawner.h"
 
 #include "engine/core/log.h"
 #include "engine/runtime/render.h"
@@ -7,26 +7,26 @@
 
 namespace flow {
 
-SpecialEffectsScript* SpecialEffectsScript::Registered(rt::Runtime& rt) { return rt.State<Registration>().helper; }
+EffectsSpawner* EffectsSpawner::Registered(rt::Runtime& rt) { return rt.State<Registration>().helper; }
 
-void SpecialEffectsScript::Awake() {
+void EffectsSpawner::Awake() {
   registration_ = &runtime().State<Registration>();
   if (registration_->helper) core::LogError("Multiple instances of SpecialEffectsHelper!");
   registration_->helper = this;
 }
 
 // A scene torn down without destroy calls must not leave the helper dangling.
-SpecialEffectsScript::~SpecialEffectsScript() {
+EffectsSpawner::~EffectsSpawner() {
   if (registration_ && registration_->helper == this) registration_->helper = nullptr;
 }
 
-void SpecialEffectsScript::OnDestroy() {
+void EffectsSpawner::OnDestroy() {
   if (registration_ && registration_->helper == this) registration_->helper = nullptr;
 }
 
-void SpecialEffectsScript::Explosion(const core::Vec3& position) { instantiate(fireEffect, position); }
+void EffectsSpawner::Explosion(const core::Vec3& position) { instantiate(fireEffect, position); }
 
-rt::ParticleSystem* SpecialEffectsScript::instantiate(const std::string& prefab, const core::Vec3& position) {
+rt::ParticleSystem* EffectsSpawner::instantiate(const std::string& prefab, const core::Vec3& position) {
   rt::Object* o = runtime().Instantiate(prefab, position, core::kIdentity);
   if (!o) return nullptr;
   auto* ps = o->GetComponentInChildren<rt::ParticleSystem>(true);

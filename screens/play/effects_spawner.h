@@ -11,12 +11,12 @@ class Runtime;
 
 namespace flow {
 
-class SpecialEffectsScript : public rt::Component {
+class EffectsSpawner : public rt::Component {
  public:
   // The game's registered helper; null once it is destroyed.
-  static SpecialEffectsScript* Registered(rt::Runtime& rt);
+  static EffectsSpawner* Registered(rt::Runtime& rt);
 
-  ~SpecialEffectsScript() override;
+  ~EffectsSpawner() override;
   void Awake() override;
   void OnDestroy() override;
 
@@ -32,7 +32,7 @@ class SpecialEffectsScript : public rt::Component {
  private:
   // The game's registration, kept by the runtime.
   struct Registration {
-    SpecialEffectsScript* helper = nullptr;
+    EffectsSpawner* helper = nullptr;
   };
   Registration* registration_ = nullptr;
 };

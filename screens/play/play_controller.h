@@ -32,7 +32,7 @@ struct TextRef {
   void Set(const std::string& s) const;
 };
 
-class PlayScript : public rt::Component {
+class PlayController : public rt::Component {
  public:
   void Start() override;
   void Update() override;

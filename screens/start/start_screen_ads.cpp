@@ -1,8 +1,8 @@
-// StartScript's advertising operations and event handlers.
+// StartScreen's advertising operations and event handlers.
 #include "game/state.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
-#include "screens/start/start_script.h"
+#include "screens/start/start_screen.h"
 
 namespace start {
 
@@ -14,7 +14,7 @@ namespace {
 std::string NumberText(double v) { return core::FloatText(static_cast<float>(v)); }
 }  // namespace
 
-rt::ads::AdRequest StartScript::CreateAdRequest() const {
+rt::ads::AdRequest StartScreen::CreateAdRequest() const {
   return rt::ads::AdRequestBuilder()
       .AddTestDevice("SIMULATOR")
       .AddTestDevice("")
@@ -26,7 +26,7 @@ rt::ads::AdRequest StartScript::CreateAdRequest() const {
       .Build();
 }
 
-void StartScript::SubscribeBanner(rt::ads::BannerView& b) {
+void StartScreen::SubscribeBanner(rt::ads::BannerView& b) {
   b.events.loaded = [this] { HandleAdLoaded(); };
   b.events.failedToLoad = [this](const std::string& m) { HandleAdFailedToLoad(m); };
   b.events.opening = [this] { HandleAdOpened(); };
@@ -34,7 +34,7 @@ void StartScript::SubscribeBanner(rt::ads::BannerView& b) {
   b.events.leavingApplication = [this] { HandleAdLeftApplication(); };
 }
 
-void StartScript::RequestBanner() {
+void StartScreen::RequestBanner() {
   if (!client) return;
   if (bannerView) bannerView->Destroy();
   bannerView = client->CreateBanner(runtime().State<game::AdRequests>().AD_BANNER_ID, AdSize::SmartBanner(), AdPosition::Bottom);
@@ -44,7 +44,7 @@ void StartScript::RequestBanner() {
   bannerView->Show();
 }
 
-void StartScript::RequestInterstitial() {
+void StartScreen::RequestInterstitial() {
   if (!client) return;
   if (interstitial) interstitial->Destroy();
   interstitial = client->CreateInterstitial(runtime().State<game::AdRequests>().AD_INTER_ID);
@@ -57,12 +57,12 @@ void StartScript::RequestInterstitial() {
   interstitial->LoadAd(CreateAdRequest());
 }
 
-void StartScript::ShowInterstitial() {
+void StartScreen::ShowInterstitial() {
   if (interstitial && interstitial->IsLoaded()) interstitial->Show();
   else core::Log("Interstitial is not ready yet");
 }
 
-void StartScript::InitMidBanner() {
+void StartScreen::InitMidBanner() {
   auto& s = runtime().State<game::AdRequests>();
   s.AdsWidth = 300;
   s.AdsHeight = 250;
@@ -74,7 +74,7 @@ void StartScript::InitMidBanner() {
   s.AdsPosY = (h / s.AdsScale) * 0.5f - static_cast<float>(s.AdsHeight) * 0.5f - s.AdsOffsetY;
 }
 
-void StartScript::RequestMidBanner() {
+void StartScreen::RequestMidBanner() {
   if (!client) return;
   const auto& s = runtime().State<game::AdRequests>();
   if (MidBannerView) MidBannerView->Destroy();
@@ -87,7 +87,7 @@ void StartScript::RequestMidBanner() {
             NumberText(MidBannerView->GetHeightInPixels()));
 }
 
-void StartScript::CreateAndLoadRewardedAd() {
+void StartScreen::CreateAndLoadRewardedAd() {
   if (!client) return;
   rewardedAd = client->CreateRewarded(runtime().State<game::AdRequests>().AD_REWARD_ID);
   auto& e = rewardedAd->events;
@@ -100,38 +100,38 @@ void StartScript::CreateAndLoadRewardedAd() {
   rewardedAd->LoadAd(CreateAdRequest());
 }
 
-void StartScript::ShowRewardedAd() {
+void StartScreen::ShowRewardedAd() {
   if (rewardedAd && rewardedAd->IsLoaded()) rewardedAd->Show();
   else core::Log("Rewarded ad is not ready yet");
 }
 
-void StartScript::HandleAdLoaded() { core::Log("HandleAdLoaded event received"); }
-void StartScript::HandleAdFailedToLoad(const std::string& message) {
+void StartScreen::HandleAdLoaded() { core::Log("HandleAdLoaded event received"); }
+void StartScreen::HandleAdFailedToLoad(const std::string& message) {
   core::Log("HandleFailedToReceiveAd event received with message: " + message);
 }
-void StartScript::HandleAdOpened() { core::Log("HandleAdOpened event received"); }
-void StartScript::HandleAdClosed() { core::Log("HandleAdClosed event received"); }
-void StartScript::HandleAdLeftApplication() { core::Log("HandleAdLeftApplication event received"); }
-void StartScript::HandleInterstitialLoaded() { core::Log("HandleInterstitialLoaded event received"); }
-void StartScript::HandleInterstitialFailedToLoad(const std::string& message) {
+void StartScreen::HandleAdOpened() { core::Log("HandleAdOpened event received"); }
+void StartScreen::HandleAdClosed() { core::Log("HandleAdClosed event received"); }
+void StartScreen::HandleAdLeftApplication() { core::Log("HandleAdLeftApplication event received"); }
+void StartScreen::HandleInterstitialLoaded() { core::Log("HandleInterstitialLoaded event received"); }
+void StartScreen::HandleInterstitialFailedToLoad(const std::string& message) {
   core::Log("HandleInterstitialFailedToLoad event received with message: " + message);
 }
-void StartScript::HandleInterstitialOpened() { core::Log("HandleInterstitialOpened event received"); }
-void StartScript::HandleInterstitialClosed() { core::Log("HandleInterstitialClosed event received"); }
-void StartScript::HandleInterstitialLeftApplication() {
+void StartScreen::HandleInterstitialOpened() { core::Log("HandleInterstitialOpened event received"); }
+void StartScreen::HandleInterstitialClosed() { core::Log("HandleInterstitialClosed event received"); }
+void StartScreen::HandleInterstitialLeftApplication() {
   core::Log("HandleInterstitialLeftApplication event received");
 }
-void StartScript::HandleRewardedAdLoaded() { core::Log("HandleRewardedAdLoaded event received"); }
-void StartScript::HandleRewardedAdFailedToLoad(const std::string& message) {
+void StartScreen::HandleRewardedAdLoaded() { core::Log("HandleRewardedAdLoaded event received"); }
+void StartScreen::HandleRewardedAdFailedToLoad(const std::string& message) {
   core::Log("HandleRewardedAdFailedToLoad event received with message: " + message);
 }
-void StartScript::HandleRewardedAdOpening() { core::Log("HandleRewardedAdOpening event received"); }
-void StartScript::HandleRewardedAdFailedToShow(const std::string& message) {
+void StartScreen::HandleRewardedAdOpening() { core::Log("HandleRewardedAdOpening event received"); }
+void StartScreen::HandleRewardedAdFailedToShow(const std::string& message) {
   core::Log("HandleRewardedAdFailedToShow event received with message: " + message);
 }
-void StartScript::HandleUserEarnedReward(const std::string& type, double amount) {
+void StartScreen::HandleUserEarnedReward(const std::string& type, double amount) {
   core::Log("HandleRewardedAdRewarded event received for " + NumberText(amount) + " " + type);
 }
-void StartScript::HandleRewardedAdClosed() { core::Log("HandleRewardedAdClosed event received"); }
+void StartScreen::HandleRewardedAdClosed() { core::Log("HandleRewardedAdClosed event received"); }
 
 }  // namespace start

@@ -17,7 +17,7 @@ namespace board_view {
 
 using Clip = std::shared_ptr<rt::AudioClip>;
 
-class MakeCube : public rt::Component, public board::BoardObjects {
+class BoardComponent : public rt::Component, public board::BoardObjects {
  public:
   static constexpr int AniObjMax = 10;
   static constexpr int MoundMax = 500;
@@ -25,14 +25,14 @@ class MakeCube : public rt::Component, public board::BoardObjects {
   static constexpr int FlipTiles = 300;
 
   // Plays on the runtime's board state, random source, choice and round.
-  explicit MakeCube(rt::Runtime& rt);
+  explicit BoardComponent(rt::Runtime& rt);
 
   void Awake() override;
   void Start() override;
   void Update() override;
 
   // --- Driver
-  void Start1();
+  void DealBoard();
   // Rules, grids and the model's timers (BusyTime, MoveTime, TrackPos...).
   board::BoardModel board;
   game::Choice& choice;
@@ -43,19 +43,19 @@ class MakeCube : public rt::Component, public board::BoardObjects {
   int RunStep = 0;
   float StepTime = 0;
   float AllObjRotateTime = 0;
-  int SeledCount = 0;
+  int selectedCount = 0;
   bool SoundBusy = false;
   rt::Animator* anim = nullptr;
 
   // --- Sounds; the clips are assigned by the scene
-  Clip AudioIndex;  // pending board clip
-  Clip AudioPaired, AudioDick, AudioReshuffle, AudioFinal, AudioGameOver, AudioGood, AudioStart, AudioShakeDown,
+  Clip pendingClip;  // pending board clip
+  Clip AudioPaired, AudioSelect, AudioReshuffle, AudioFinal, AudioGameOver, AudioGood, AudioStart, AudioShakeDown,
       AudioGroundhogUp, AudioGroundhogDown;
-  void CheckPlaySound();
+  void PlayPendingClip();
 
   // --- Tiles
-  void CreateCube(int red, int rel);
-  void CreateMaskCube();
+  void CreateTiles(int red, int rel);
+  void CreateSelectionMarks();
   void ChangeSprite(rt::Object* obj, int rei);
   void ChangeMaterial(rt::Object* obj, int rem);
   void MoveRandom();
@@ -64,8 +64,8 @@ class MakeCube : public rt::Component, public board::BoardObjects {
   // The tile object standing on cell (x, y), or null.
   rt::Object* TileAt(int x, int y) const;
 
-  std::array<rt::ObjectRef, board::kTileSlots> childCubeObj;
-  rt::ObjectRef childCubeMask0, childCubeMask1;
+  std::array<rt::ObjectRef, board::kTileSlots> tileObjects;
+  rt::ObjectRef selectionMark0, selectionMark1;
   rt::ObjectRef MastGroup, FrameGroup;
   core::Quat quatAng = core::kIdentity;
 
@@ -84,21 +84,21 @@ class MakeCube : public rt::Component, public board::BoardObjects {
   int CheckHLineEmpty() const { return board.CheckHLineEmpty(); }
 
   // --- Selection and pairing
-  void SeledObject(rt::Object* obj);
-  bool GetTouchedIndexXY(const std::string& str);
-  void ShowMaskCube0(core::Vec3 pos, core::Vec3 rot = {});
-  void ShowMaskCube1(core::Vec3 pos, core::Vec3 rot = {});
-  void HideMaskCube0(int rei = 0);
-  void HideMaskCube1(int rei = 0);
+  void OnTileTapped(rt::Object* obj);
+  bool ReadTappedCell(const std::string& str);
+  void ShowSelectionMark0(core::Vec3 pos, core::Vec3 rot = {});
+  void ShowSelectionMark1(core::Vec3 pos, core::Vec3 rot = {});
+  void HideSelectionMark0(int rei = 0);
+  void HideSelectionMark1(int rei = 0);
   void CreateExp(core::Vec3 pos);
   void CreateExp1(core::Vec3 pos);
 
-  std::string SeledName0;
-  core::Vec3 SeledPos0{0}, SeledPos1{0};
+  std::string firstSelectedName;
+  core::Vec3 selectedPos0{0}, selectedPos1{0};
   int TouchLocXR = 0, TouchLocYR = 0;
   int TouchLocX0 = 0, TouchLocY0 = 0;
   int TouchLocX1 = 0, TouchLocY1 = 0;
-  rt::ObjectRef SeledExp, SeledExp1;
+  rt::ObjectRef selectEffect0, selectEffect1;
 
   // --- Removal animation
   void InitAniObjStatus();
@@ -137,7 +137,7 @@ class MakeCube : public rt::Component, public board::BoardObjects {
   // Points the hint's pair (enPairHit...) at the next pair of a clearing order.
   void FollowClearingOrder();
 
-  rt::ObjectRef childCubeHint0, childCubeHint1;
+  rt::ObjectRef hintArrow0, hintArrow1;
   int ShowHintStep = 0;
   float ShowHintStepTime = 0;
   std::array<core::Vec3, 2> ShowHintOrgPos{};
@@ -169,7 +169,7 @@ class MakeCube : public rt::Component, public board::BoardObjects {
   rt::Object* Spawn(const std::string& path, core::Vec3 pos, core::Vec3 euler, rt::Object* parent);
   // Destroys the live children of `group`; true if there were any.
   static bool DestroyChildren(rt::Object* group);
-  // Every cell holding a tile with a slot, rows up to ExtDefMaxY, columns up to DefMaxX.
+  // Every cell holding a tile with a slot, rows up to maxY, columns up to maxX.
   void ForEachTileCell(const std::function<void(int x, int y, int t)>& fn) const;
   static void MoveTowards(rt::Object* obj, core::Vec3 target, float maxStep);
   void PlaceHintArrow(int arrow, int x, int y);

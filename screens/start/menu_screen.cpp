@@ -1,5 +1,5 @@
-// MenuScript: picks the board, asks for the menu's ads, opens and closes the help.
-#include "screens/start/menu_script.h"
+// MenuScreen: picks the board, asks for the menu's ads, opens and closes the help.
+#include "screens/start/menu_screen.h"
 
 #include "game/state.h"
 #include "engine/core/log.h"
@@ -32,33 +32,33 @@ void ShowWinnableLabel(rt::Runtime& rt, const std::string& label) {
 
 }  // namespace
 
-void MenuScript::Start() {
+void MenuScreen::Start() {
   auto& s = runtime().State<game::AdRequests>();
   s.InterstitialReloadFlag = true;
   s.BannerViewReloadFlag = true;
 
-  Langauge = runtime().State<game::Choice>().Langauge;
-  core::Log("Lang = " + Langauge);
+  language = runtime().State<game::Choice>().language;
+  core::Log("Lang = " + language);
 
   rt::Runtime& rt = runtime();
   rt::Object* title = FindOrSay(rt, "MenuGroup/Canvas/Title");
-  if (Langauge == "Chinese") UseChinesePicture(title, rt, "Menu/title_zh");
+  if (language == "Chinese") UseChinesePicture(title, rt, "Menu/title_zh");
 
   HelpDialog = FindOrSay(rt, "MenuGroup/Canvas/HelpImage");
-  if (Langauge == "Chinese") UseChinesePicture(HelpDialog.get(), rt, "Menu/help_zh");
+  if (language == "Chinese") UseChinesePicture(HelpDialog.get(), rt, "Menu/help_zh");
   if (HelpDialog) HelpDialog->SetActive(false);
 
   MainPage = 0;
   ShowWinnableLabel(rt, WinnableLabel());
 }
 
-std::string MenuScript::WinnableLabel() const {
+std::string MenuScreen::WinnableLabel() const {
   const bool on = runtime().State<game::Choice>().WinnableDeals;
-  if (Langauge == "Chinese") return on ? "必胜牌局：开" : "必胜牌局：关";
+  if (language == "Chinese") return on ? "必胜牌局：开" : "必胜牌局：关";
   return on ? "Winnable deals: on" : "Winnable deals: off";
 }
 
-void MenuScript::OnButtonWinnable() {
+void MenuScreen::OnButtonWinnable() {
   if (MainPage != 0 || KeyBusyTime > 0) return;
   bool& on = runtime().State<game::Choice>().WinnableDeals;
   on = !on;
@@ -67,19 +67,19 @@ void MenuScript::OnButtonWinnable() {
   ShowWinnableLabel(runtime(), WinnableLabel());
 }
 
-void MenuScript::Update() {
+void MenuScreen::Update() {
   if (KeyBusyTime >= 0) KeyBusyTime -= runtime().deltaTime();
   if (runtime().input().escapeDown) runtime().Quit();
 }
 
-void MenuScript::OnGUI() {
+void MenuScreen::OnGUI() {
   if (!runtime().input().pointerDown || MainPage == 0 || KeyBusyTime > 0) return;
   if (HelpDialog) HelpDialog->SetActive(false);
   KeyBusyTime = kHelpLock;
   MainPage = 0;
 }
 
-void MenuScript::OnButtonPlay(int idx) {
+void MenuScreen::OnButtonPlay(int idx) {
   if (KeyBusyTime > 0) return;
   KeyBusyTime = kPlayLock;
   auto& m = runtime().State<game::Choice>();
@@ -97,7 +97,7 @@ void MenuScript::OnButtonPlay(int idx) {
   runtime().LoadScene("MainGame");
 }
 
-void MenuScript::OnButtonHelp() {
+void MenuScreen::OnButtonHelp() {
   if (MainPage != 0 || KeyBusyTime > 0) return;
   if (HelpDialog) HelpDialog->SetActive(true);
   KeyBusyTime = kHelpLock;

@@ -1,6 +1,6 @@
 // Play HUD: the GUI pass, HUD texts, panels, button handlers and the tap on a tile.
 #include "board/board_state.h"
-#include "screens/play/play_script.h"
+#include "screens/play/play_controller.h"
 #include "game/state.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
@@ -23,7 +23,7 @@ void Show(const rt::ObjectRef& o, bool on) {
 }
 }  // namespace
 
-void PlayScript::OnGUI() {
+void PlayController::OnGUI() {
   if (!StartRunFlag) StartRunTime = runtime().time();
   if (runtime().State<game::Round>().FinalFlag == 0 && StartRunFlag) Checkray();
   if (GameOverType >= 210) Checkray();
@@ -31,7 +31,7 @@ void PlayScript::OnGUI() {
   UpdateValue();
 }
 
-void PlayScript::InitMenuDialog() {
+void PlayController::InitMenuDialog() {
   rt::Runtime& r = runtime();
   TextLevel.obj = r.Find("MenuPanel/Canvas/TextLevel");
   TextTiles.obj = r.Find("MenuPanel/Canvas/TextTiles");
@@ -51,7 +51,7 @@ void PlayScript::InitMenuDialog() {
   ChangeSoundStatus();
 }
 
-void PlayScript::InitFinalDialog() {
+void PlayController::InitFinalDialog() {
   FinalTimeText.obj = runtime().Find("FinalPanel/FinalPass/Canvas/FinalText");
   FinalPanel = runtime().Find("FinalPanel/FinalPass");
   if (FinalPanel) {
@@ -60,7 +60,7 @@ void PlayScript::InitFinalDialog() {
   }
 }
 
-void PlayScript::InitGameOverDialog() {
+void PlayController::InitGameOverDialog() {
   GameOverPanel = runtime().Find("FinalPanel/GameOver");
   if (GameOverPanel) {
     GameOverPanel->SetLocalScale({1, 1, 1});
@@ -68,35 +68,35 @@ void PlayScript::InitGameOverDialog() {
   }
 }
 
-void PlayScript::SetHintValue() { TextHint.Set(std::to_string(runtime().State<game::Choice>().HintCount)); }
+void PlayController::SetHintValue() { TextHint.Set(std::to_string(runtime().State<game::Choice>().HintCount)); }
 
-void PlayScript::SetReshuffleValue() { TextReshuffle.Set(std::to_string(runtime().State<game::Choice>().ReshuffleCount)); }
+void PlayController::SetReshuffleValue() { TextReshuffle.Set(std::to_string(runtime().State<game::Choice>().ReshuffleCount)); }
 
-void PlayScript::ChangeSoundStatus() {
+void PlayController::ChangeSoundStatus() {
   const bool on = runtime().State<game::Choice>().SelSoundFlag;
   Show(ObjectSoundOn, on);
   Show(ObjectSoundOff, !on);
 }
 
-void PlayScript::UpdateValue() {
+void PlayController::UpdateValue() {
   const auto& play = runtime().State<game::Round>();
-  TextLevel.Set(ShownLevelName(SelDiff, SelLevel, runtime().State<game::Choice>().Langauge == "Chinese"));
+  TextLevel.Set(ShownLevelName(SelDiff, SelLevel, runtime().State<game::Choice>().language == "Chinese"));
   TextTiles.Set(StartRunFlag ? std::to_string(play.CardAmount) : "");
-  TextPair.Set(StartRunFlag ? std::to_string(play.enPairAmounmt) : "");
+  TextPair.Set(StartRunFlag ? std::to_string(play.removablePairs) : "");
   TextTime.Set(FinalTimeFormatted);
   TextBest.Set(RecordTime >= 5.0f ? RecordTimeFormatted : "--:--");
 }
 
-void PlayScript::ShowFinalPanel() {
+void PlayController::ShowFinalPanel() {
   FinalTimeText.Set(FinalTimeFormatted);
   Show(FinalPanel, true);
 }
 
-void PlayScript::ShowGameOverPanel() { Show(GameOverPanel, true); }
+void PlayController::ShowGameOverPanel() { Show(GameOverPanel, true); }
 
-void PlayScript::OnHint() {
+void PlayController::OnHint() {
   const auto& round = runtime().State<game::Round>();
-  if (round.FinalFlag != 0 || KeyBusyTime > 0 || round.enPairAmounmt == 0 || !StartRunFlag || round.ShowHintTime > 0 ||
+  if (round.FinalFlag != 0 || KeyBusyTime > 0 || round.removablePairs == 0 || !StartRunFlag || round.ShowHintTime > 0 ||
       runtime().State<game::Choice>().HintCount < 1)
     return;
   KeyBusyTime = 0.5f;
@@ -105,11 +105,11 @@ void PlayScript::OnHint() {
   SetHintValue();
 }
 
-void PlayScript::OnReshuffle() {
+void PlayController::OnReshuffle() {
   const auto& round = runtime().State<game::Round>();
   auto& choice = runtime().State<game::Choice>();
   if (round.FinalFlag != 0 || !StartRunFlag || KeyBusyTime > 0 || ReshuffleBusyTime > 0 || choice.ReshuffleCount < 1 ||
-      round.enPairAmounmt == 0)
+      round.removablePairs == 0)
     return;
   ReshuffleBusyTime = 3.0f;
   KeyBusyTime = 0.5f;
@@ -119,34 +119,34 @@ void PlayScript::OnReshuffle() {
   SetReshuffleValue();
 }
 
-void PlayScript::OnButtonSound(bool flag) {
+void PlayController::OnButtonSound(bool flag) {
   ChangeSettingFlag = true;
   runtime().State<game::Choice>().SelSoundFlag = flag;
   ChangeSoundStatus();
 }
 
-void PlayScript::OnButtonHome() {
+void PlayController::OnButtonHome() {
   CurrentRunTime = 0;
   WriteSetting();
   core::Log("GUI Run to Again");
   runtime().LoadScene("Menu");
 }
 
-void PlayScript::OnButtonAgain() {
+void PlayController::OnButtonAgain() {
   WriteSetting();
   CurrentRunTime = 0;
   core::Log("GUI Run to Again");
   runtime().LoadScene("MainGame");
 }
 
-void PlayScript::OnButtonNext() {
+void PlayController::OnButtonNext() {
   WriteSetting();
   CurrentRunTime = 0;
   core::Log("GUI Run to Next");
   runtime().LoadScene("MainGame");
 }
 
-void PlayScript::Checkray() {
+void PlayController::Checkray() {
   rt::Runtime& r = runtime();
   if (CheckRayTime >= 0 || !r.input().pointerDown) return;
   rt::Object* camObj = _camPlayer.get();

@@ -1,16 +1,16 @@
 // Tile objects following the model: the deal's drop, the settle movement and the moves of the line shifts.
 #include <algorithm>
 
-#include "board_view/make_cube.h"
+#include "board_view/board_component.h"
 #include "engine/runtime/runtime.h"
 
 namespace board_view {
 
-void MakeCube::MoveTowards(rt::Object* obj, core::Vec3 target, float maxStep) {
+void BoardComponent::MoveTowards(rt::Object* obj, core::Vec3 target, float maxStep) {
   if (obj) obj->SetPosition(core::MoveTowards(obj->position(), target, maxStep));
 }
 
-void MakeCube::OnTilePlaced(int t, int x, int y, core::Vec3 pos, bool visible) {
+void BoardComponent::OnTilePlaced(int t, int x, int y, core::Vec3 pos, bool visible) {
   rt::Object* tile = TileObject(t);
   if (!tile) return;
   tile->SetPosition(pos);
@@ -19,30 +19,30 @@ void MakeCube::OnTilePlaced(int t, int x, int y, core::Vec3 pos, bool visible) {
   tile->SetEulerAngles({0, 0, 0});
 }
 
-void MakeCube::OnTileShifted(int t, int x, int y, bool setVisibility, bool visible) {
+void BoardComponent::OnTileShifted(int t, int x, int y, bool setVisibility, bool visible) {
   rt::Object* tile = TileObject(t);
   if (!tile) return;
   tile->SetName(board::BoardModel::TileName(t, x, y));
   if (setVisibility) tile->SetActive(visible);
 }
 
-core::Vec3 MakeCube::TilePosition(const board::BoardModel& model, int t) {
+core::Vec3 BoardComponent::TilePosition(const board::BoardModel& model, int t) {
   if (rt::Object* tile = TileObject(t)) return tile->position();
   return BoardObjects::TilePosition(model, t);
 }
 
-float MakeCube::TileRotationX(int t) {
+float BoardComponent::TileRotationX(int t) {
   rt::Object* tile = TileObject(t);
   return tile ? tile->eulerAngles().x : 0.0f;
 }
 
-void MakeCube::OnTileRotationSet(int t, core::Vec3 euler) {
+void BoardComponent::OnTileRotationSet(int t, core::Vec3 euler) {
   if (rt::Object* tile = TileObject(t)) tile->SetEulerAngles(euler);
 }
 
-void MakeCube::ForEachTileCell(const std::function<void(int x, int y, int t)>& fn) const {
+void BoardComponent::ForEachTileCell(const std::function<void(int x, int y, int t)>& fn) const {
   const auto& mc = board.State().Board;
-  const int rows = std::min(board.ExtDefMaxY, board::kGridSize);
+  const int rows = std::min(board.maxY, board::kGridSize);
   const int cols = std::min(mc.maxX, board::kGridSize);
   for (int y = 0; y < rows; ++y)
     for (int x = 0; x < cols; ++x) {
@@ -51,7 +51,7 @@ void MakeCube::ForEachTileCell(const std::function<void(int x, int y, int t)>& f
     }
 }
 
-void MakeCube::MoveRandom() {
+void BoardComponent::MoveRandom() {
   if (board.MoveTime <= 0) return;
   const float dt = runtime().deltaTime();
   board.MoveTime -= dt;
@@ -63,7 +63,7 @@ void MakeCube::MoveRandom() {
   if (board.MoveTime <= 0) FixedAllObject();
 }
 
-void MakeCube::FixedAllObject() {
+void BoardComponent::FixedAllObject() {
   ForEachTileCell([&](int, int, int t) { board.childCubeObjOrgPos[t] = board.childCubeObjNewPos[t]; });
   auto& ready = round.ReadyRunFlag;
   if (!ready) ready = true;

@@ -1,6 +1,6 @@
 // The hint's bobbing arrows over the remembered pair, its path, and the reshuffle request.
 #include "board/solver.h"
-#include "board_view/make_cube.h"
+#include "board_view/board_component.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 
@@ -14,34 +14,34 @@ constexpr long kHintSearch = 20000;
 constexpr float kNoticeTime = 4.0f;
 }  // namespace
 
-void MakeCube::DestroyHintArrows() {
-  if (childCubeHint0) runtime().Destroy(childCubeHint0.get());
-  if (childCubeHint1) runtime().Destroy(childCubeHint1.get());
+void BoardComponent::DestroyHintArrows() {
+  if (hintArrow0) runtime().Destroy(hintArrow0.get());
+  if (hintArrow1) runtime().Destroy(hintArrow1.get());
 }
 
-void MakeCube::PlaceHintArrow(int arrow, int x, int y) {
-  ShowHintOrgPos[arrow] = {board.CaleLocPointX(x), 1.1f * board.MasterStepY, board.CaleLocPointY(y)};
-  rt::ObjectRef& ref = arrow == 0 ? childCubeHint0 : childCubeHint1;
+void BoardComponent::PlaceHintArrow(int arrow, int x, int y) {
+  ShowHintOrgPos[arrow] = {board.ColumnX(x), 1.1f * board.MasterStepY, board.RowZ(y)};
+  rt::ObjectRef& ref = arrow == 0 ? hintArrow0 : hintArrow1;
   ref = Spawn("General/HintArrow", ShowHintOrgPos[arrow], {20, 0, 0}, nullptr);
 }
 
-void MakeCube::SetHint(int) {
+void BoardComponent::SetHint(int) {
   if (board.BusyTime > 0) return;
   if (choice.HintCount >= 1) --choice.HintCount;
-  HideMaskCube0(0);
-  HideMaskCube1(0);
-  SeledCount = 0;
+  HideSelectionMark0(0);
+  HideSelectionMark1(0);
+  selectedCount = 0;
   DestroyHintArrows();
   if (choice.WinnableDeals) FollowClearingOrder();
   PlaceHintArrow(0, board.enPairHitX1, board.enPairHitY1);
-  AudioIndex = AudioGood;
+  pendingClip = AudioGood;
   PlaceHintArrow(1, board.enPairHitX2, board.enPairHitY2);
   round.ShowHintTime = kHintTime;
   board.BusyTime = 0.35f;
   ShowHintStep = 1;
 }
 
-void MakeCube::FollowClearingOrder() {
+void BoardComponent::FollowClearingOrder() {
   const board::Board& b = board.Value();
   // What is left of the order, if the player's pairs have not broken it.
   std::vector<board::Pair> rest;
@@ -69,7 +69,7 @@ void MakeCube::FollowClearingOrder() {
   board.enPairHitY2 = rest[0].b.y;
 }
 
-void MakeCube::UpdateShowHint(float dtime) {
+void BoardComponent::UpdateShowHint(float dtime) {
   if (ShowHintStep == 0) return;
   float& left = round.ShowHintTime;
   // A time already out (it can land on exactly 0) ends the hint too.
@@ -86,8 +86,8 @@ void MakeCube::UpdateShowHint(float dtime) {
     for (int k = 0; k < 2; ++k) ShowHintNewPos[k] = ShowHintOrgPos[k] + core::Vec3(0, dy, 0);
   };
   auto move = [&] {
-    MoveTowards(childCubeHint0.get(), ShowHintNewPos[0], speed);
-    MoveTowards(childCubeHint1.get(), ShowHintNewPos[1], speed);
+    MoveTowards(hintArrow0.get(), ShowHintNewPos[0], speed);
+    MoveTowards(hintArrow1.get(), ShowHintNewPos[1], speed);
   };
   switch (ShowHintStep) {
     case 1:
@@ -116,27 +116,27 @@ void MakeCube::UpdateShowHint(float dtime) {
   }
 }
 
-void MakeCube::SetHintLine() {
+void BoardComponent::SetHintLine() {
   if (board.BusyTime > 0) return;
-  SeledPos0 = board.CellPosition(board.enPairHitX1, board.enPairHitY1, 0.02f);
-  SeledPos1 = board.CellPosition(board.enPairHitX2, board.enPairHitY2, 0.02f);
+  selectedPos0 = board.CellPosition(board.enPairHitX1, board.enPairHitY1, 0.02f);
+  selectedPos1 = board.CellPosition(board.enPairHitX2, board.enPairHitY2, 0.02f);
   board.TrackPosCount = board.enPairTrackPosCount;
   board.TrackPos0 = {board.enPairTrackPos0.x, 0.02f, board.enPairTrackPos0.z};
   board.TrackPos1 = {board.enPairTrackPos1.x, 0.02f, board.enPairTrackPos1.z};
   auto text = [](core::Vec3 v) { return core::VecText(v.x, v.y, v.z); };
-  core::Log("SetHintLine " + text(SeledPos0) + " " + text(SeledPos1) + " " + text(board.TrackPos0) + " " +
+  core::Log("SetHintLine " + text(selectedPos0) + " " + text(selectedPos1) + " " + text(board.TrackPos0) + " " +
             text(board.TrackPos1) + " " + std::to_string(board.TrackPosCount));
   DrawMound(0);
 }
 
-void MakeCube::SetReshuffle(int) {
+void BoardComponent::SetReshuffle(int) {
   if (board.BusyTime > 0) return;
-  HideMaskCube0(0);
-  HideMaskCube1(0);
-  SeledCount = 0;
+  HideSelectionMark0(0);
+  HideSelectionMark1(0);
+  selectedCount = 0;
   board.BusyTime = 1.9f;
   if (MoundAllTime > 0) MoundAllTime = 0.01f;
-  AudioIndex = AudioReshuffle;
+  pendingClip = AudioReshuffle;
   // The hint time keeps running; only the arrows go.
   DestroyHintArrows();
 }

@@ -1,68 +1,68 @@
 // Creating the board's objects: tiles with their faces, ground pieces, obstacles and the selection markers.
-#include "board_view/make_cube.h"
+#include "board_view/board_component.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 
 namespace board_view {
 
-rt::Object* MakeCube::Spawn(const std::string& path, core::Vec3 pos, core::Vec3 euler, rt::Object* parent) {
+rt::Object* BoardComponent::Spawn(const std::string& path, core::Vec3 pos, core::Vec3 euler, rt::Object* parent) {
   quatAng = core::EulerToQuat(euler);
   rt::Object* o = runtime().Instantiate(path, pos, quatAng, parent);
   quatAng = core::kIdentity;
   return o;
 }
 
-rt::Object* MakeCube::TileObject(int t) const {
-  return board::BoardModel::HasTileSlot(t) ? childCubeObj[t].get() : nullptr;
+rt::Object* BoardComponent::TileObject(int t) const {
+  return board::BoardModel::HasTileSlot(t) ? tileObjects[t].get() : nullptr;
 }
 
-rt::Object* MakeCube::TileAt(int x, int y) const {
+rt::Object* BoardComponent::TileAt(int x, int y) const {
   if (!board::BoardModel::IsInGrid(x, y)) return nullptr;
   return TileObject(board.State().Board.tiles[x][y]);
 }
 
-void MakeCube::CreateCube(int, int) {
+void BoardComponent::CreateTiles(int, int) {
   MastGroup = runtime().Find("MastGroup");
   FrameGroup = runtime().Find("FrameGroup");
   if (!MastGroup || !FrameGroup) core::Log("CreateCube: MastGroup or FrameGroup missing, objects go to the scene root");
   board.CreateCubeGrid(*this);
 }
 
-void MakeCube::OnGroundCreated(int x, int y, int code) {
+void BoardComponent::OnGroundCreated(int x, int y, int code) {
   const char* piece = code == board::kDefTile ? "General/GroundFrame" : "General/GroundGress";
   Spawn(piece, board.CellPosition(x, y, -0.03f), {90, 0, 0}, FrameGroup.get());
 }
 
-void MakeCube::OnObstacleCreated(int x, int y) {
+void BoardComponent::OnObstacleCreated(int x, int y) {
   const core::Vec3 pos = board.CellPosition(x, y, 0.15f) - core::Vec3(0, 0, 0.12f);
   Spawn("General/Mushroom", pos, {15, 0, 0}, FrameGroup.get());
 }
 
-void MakeCube::OnTileCreated(int i, int x, int y, int picture, core::Vec3 pos) {
+void BoardComponent::OnTileCreated(int i, int x, int y, int picture, core::Vec3 pos) {
   if (!board::BoardModel::HasTileSlot(i)) return;
   rt::Object* tile = Spawn("BaseBox/BaseBoxFruitA", pos, {0, 0, 0}, MastGroup.get());
   if (!tile) return;
-  childCubeObj[i] = tile;
+  tileObjects[i] = tile;
   tile->SetLocalScale(core::Vec3(board.MasterScale));
   ChangeSprite(tile, picture);
   tile->SetName(board::BoardModel::TileName(i, x, y));
 }
 
-void MakeCube::CreateMaskCube() {
-  const float x0 = board.CaleLocPointX(0);
-  childCubeMask0 = Spawn("General/SelArrow", {x0, 0.17f, board.CaleLocPointY(0)}, {0, 0, 0}, nullptr);
-  childCubeMask1 = Spawn("General/SelArrow", {x0, -board.MasterStepZ, board.CaleLocPointY(1)}, {0, 0, 0}, nullptr);
-  if (childCubeMask0) {
-    childCubeMask0->SetName("MJMask0");
-    childCubeMask0->SetActive(false);
+void BoardComponent::CreateSelectionMarks() {
+  const float x0 = board.ColumnX(0);
+  selectionMark0 = Spawn("General/SelArrow", {x0, 0.17f, board.RowZ(0)}, {0, 0, 0}, nullptr);
+  selectionMark1 = Spawn("General/SelArrow", {x0, -board.MasterStepZ, board.RowZ(1)}, {0, 0, 0}, nullptr);
+  if (selectionMark0) {
+    selectionMark0->SetName("MJMask0");
+    selectionMark0->SetActive(false);
   }
-  if (childCubeMask1) {
-    childCubeMask1->SetName("MJMask1");
-    childCubeMask1->SetActive(false);
+  if (selectionMark1) {
+    selectionMark1->SetName("MJMask1");
+    selectionMark1->SetActive(false);
   }
 }
 
-void MakeCube::ChangeSprite(rt::Object* obj, int rei) {
+void BoardComponent::ChangeSprite(rt::Object* obj, int rei) {
   if (!obj || rei < 0 || rei >= static_cast<int>(TabDefFruitSpritesName.size())) {
     core::Log("ChangeSprite: no tile or no picture " + std::to_string(rei));
     return;
@@ -84,7 +84,7 @@ void MakeCube::ChangeSprite(rt::Object* obj, int rei) {
     }
 }
 
-void MakeCube::ChangeMaterial(rt::Object* obj, int rem) {
+void BoardComponent::ChangeMaterial(rt::Object* obj, int rem) {
   if (!obj || rem < 0 || rem >= static_cast<int>(TabDefMaterialsMahjongName.size())) {
     core::Log("ChangeMaterial: no tile or no material " + std::to_string(rem));
     return;

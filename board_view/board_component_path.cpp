@@ -6,7 +6,7 @@
 // includes it when the running value lands on it: the game's loops, kept as they are.
 #include <vector>
 
-#include "board_view/make_cube.h"
+#include "board_view/board_component.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 
@@ -19,7 +19,7 @@ constexpr float kRevealBudget = 0.02f;
 constexpr float kPathLife = 2.0f;
 }  // namespace
 
-bool MakeCube::DestroyChildren(rt::Object* group) {
+bool BoardComponent::DestroyChildren(rt::Object* group) {
   if (!group) return false;
   std::vector<rt::Object*> live;
   for (const auto& c : group->children())
@@ -28,25 +28,25 @@ bool MakeCube::DestroyChildren(rt::Object* group) {
   return !live.empty();
 }
 
-void MakeCube::DrawMound(int) {
+void BoardComponent::DrawMound(int) {
   if (DestroyChildren(MoundGroup.get())) MoundCount = 0;
   const auto spaced = [](float length) { return length > 0 ? kRevealBudget / length : 0.0f; };
   int n = 0;
   if (board.TrackPosCount != 0) {
-    const float length = glm::length(board.TrackPos0 - SeledPos0) + glm::length(board.TrackPos1 - board.TrackPos0) +
-                         glm::length(SeledPos1 - board.TrackPos1);
+    const float length = glm::length(board.TrackPos0 - selectedPos0) + glm::length(board.TrackPos1 - board.TrackPos0) +
+                         glm::length(selectedPos1 - board.TrackPos1);
     const float step = spaced(length);
-    n = DrawMoundSegment(SeledPos0, board.TrackPos0, 0, step);
+    n = DrawMoundSegment(selectedPos0, board.TrackPos0, 0, step);
     n = DrawMoundSegment(board.TrackPos0, board.TrackPos1, n, step);
-    n = DrawMoundSegment(board.TrackPos1, SeledPos1, n, step);
+    n = DrawMoundSegment(board.TrackPos1, selectedPos1, n, step);
   } else {
-    n = DrawMoundSegment(SeledPos0, SeledPos1, 0, spaced(glm::length(SeledPos1 - SeledPos0)));
+    n = DrawMoundSegment(selectedPos0, selectedPos1, 0, spaced(glm::length(selectedPos1 - selectedPos0)));
   }
   MoundCount = n;
   MoundAllTime = kPathLife;
 }
 
-int MakeCube::DrawMoundSegment(core::Vec3 pos0, core::Vec3 pos1, int count, float step) {
+int BoardComponent::DrawMoundSegment(core::Vec3 pos0, core::Vec3 pos1, int count, float step) {
   core::Log("MoundDraw  " + core::VecText(pos0.x, pos0.y, pos0.z) + " " + core::VecText(pos1.x, pos1.y, pos1.z));
   std::vector<core::Vec3> points;
   if (pos0.x - pos1.x < -kAxisTolerance) {
@@ -69,7 +69,7 @@ int MakeCube::DrawMoundSegment(core::Vec3 pos0, core::Vec3 pos1, int count, floa
   return count;
 }
 
-void MakeCube::UpdateMount(float dtime) {
+void BoardComponent::UpdateMount(float dtime) {
   for (int i = 0; i < MoundCount && i < MoundMax; ++i) {
     if (MoundTime[i] <= 0) continue;
     MoundTime[i] -= dtime;

@@ -14,7 +14,7 @@ std::string InterfaceLanguage(const std::string& systemLanguage);
 
 // Survives every scene load: one instance for the whole run. Screens talk to the
 // scheduler only through the game's ad requests (game::AdRequests).
-class StartScript : public rt::Component {
+class StartScreen : public rt::Component {
  public:
   // Set by the scene before the first frame; without one a house client with defaults is made.
   std::shared_ptr<rt::ads::AdsClient> client;
@@ -35,7 +35,7 @@ class StartScript : public rt::Component {
   void Update() override;
 
   // Loads "Menu".
-  void Start1();
+  void DealBoard();
 
   void RequestBanner();
   void RequestInterstitial();

@@ -1,7 +1,7 @@
 // Play screen art: theme re-skins of background, HUD and cleared panel, and the dust effect.
 #include <utility>
 
-#include "screens/play/play_script.h"
+#include "screens/play/play_controller.h"
 #include "engine/runtime/render.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/ui.h"
@@ -21,14 +21,14 @@ void SetImage(rt::Runtime& r, const char* path, const std::string& sprite) {
 }
 }  // namespace
 
-void PlayScript::ChangeBackSprite() {
+void PlayController::ChangeBackSprite() {
   rt::Runtime& r = runtime();
   rt::Object* o = r.Find("Background/PlayBack");
   if (auto* sr = o ? o->GetComponent<rt::SpriteRenderer>() : nullptr)
     sr->sprite = r.LoadSprite(ThemeSprite(SelStyle, "playback", true));
 }
 
-void PlayScript::ChangeMenuPanelSprite() {
+void PlayController::ChangeMenuPanelSprite() {
   rt::Runtime& r = runtime();
   const std::pair<const char*, const char*> images[] = {
       {"MenuPanel/Canvas/TopImage", "play_top"},
@@ -47,19 +47,19 @@ void PlayScript::ChangeMenuPanelSprite() {
   }
 }
 
-void PlayScript::ChangeFinalPanelSprite() {
+void PlayController::ChangeFinalPanelSprite() {
   rt::Runtime& r = runtime();
   SetImage(r, "FinalPanel/FinalPass/Canvas/FrameImage", ThemeSprite(SelStyle, "done_clear"));
   SetImage(r, "FinalPanel/FinalPass/Canvas/PbAgain", ThemeSprite(SelStyle, "done_again"));
   SetImage(r, "FinalPanel/FinalPass/Canvas/PbHome", ThemeSprite(SelStyle, "done_home"));
 }
 
-void PlayScript::CreateExpFinal() {
+void PlayController::CreateExpFinal() {
   quatAng = core::EulerToQuat({-144, 0, 0});
   SeledExpFinal1 = runtime().Instantiate("MyParticles/MyZTdustD", {-0.1f, 0.9f, 0.5f}, quatAng);
 }
 
-void PlayScript::DestroyExpFinal() {
+void PlayController::DestroyExpFinal() {
   if (SeledExpFinal1) runtime().Destroy(SeledExpFinal1.get());
 }
 

@@ -1,5 +1,5 @@
 // Play controller: scene set-up, the per-frame step machine, the game clock and quit.
-#include "screens/play/play_script.h"
+#include "screens/play/play_controller.h"
 #include "game/state.h"
 #include "engine/core/log.h"
 #include "engine/core/timetext.h"
@@ -31,7 +31,7 @@ std::string ShownLevelName(int selDiff, int selLevel, bool chinese) {
   return selLevel != 0 ? "困难" : "简单";
 }
 
-void PlayScript::Start() {
+void PlayController::Start() {
   rt::Runtime& r = runtime();
   auto& choice = r.State<game::Choice>();
   auto& round = r.State<game::Round>();
@@ -77,7 +77,7 @@ void PlayScript::Start() {
   RunStep = 1000;
 }
 
-void PlayScript::Update() {
+void PlayController::Update() {
   const float dt = runtime().deltaTime();
   auto& play = runtime().State<game::Round>();
 
@@ -102,7 +102,7 @@ void PlayScript::Update() {
   RunStepMachine();
 }
 
-void PlayScript::RunStepMachine() {
+void PlayController::RunStepMachine() {
   auto& round = runtime().State<game::Round>();
   auto& ads = runtime().State<game::AdRequests>();
   const bool runOut = StepCount <= 0;
@@ -182,7 +182,7 @@ void PlayScript::RunStepMachine() {
   }
 }
 
-void PlayScript::UpdateClock() {
+void PlayController::UpdateClock() {
   float elapsed = runtime().time() - StartRunTime;
   if (elapsed < kClockLimit)
     CurrentRunTime = elapsed;
@@ -191,7 +191,7 @@ void PlayScript::UpdateClock() {
   FinalTimeFormatted = core::TimeText(elapsed);
 }
 
-void PlayScript::OnApplicationQuit() {
+void PlayController::OnApplicationQuit() {
   OnButtonHome();
   core::Log("Application ending after " + core::FloatText(runtime().time()) + " seconds");
 }

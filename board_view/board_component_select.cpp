@@ -1,5 +1,5 @@
 // The tap on a tile face: selection, the pairing test and the removal of a joined pair.
-#include "board_view/make_cube.h"
+#include "board_view/board_component.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 
@@ -22,7 +22,7 @@ void Burst(rt::Runtime& rt, rt::ObjectRef& slot, core::Vec3 p, float lift) {
 
 }  // namespace
 
-bool MakeCube::GetTouchedIndexXY(const std::string& str) {
+bool BoardComponent::ReadTappedCell(const std::string& str) {
   int x = 0, y = 0;
   if (!board::BoardModel::ParseTileName(str, x, y)) return false;
   TouchLocXR = x;
@@ -30,7 +30,7 @@ bool MakeCube::GetTouchedIndexXY(const std::string& str) {
   return true;
 }
 
-void MakeCube::SeledObject(rt::Object* obj) {
+void BoardComponent::OnTileTapped(rt::Object* obj) {
   if (board.BusyTime > 0) return;
   auto& g = board.State();
   // A tap cuts a shown hint short even when it is refused below.
@@ -46,7 +46,7 @@ void MakeCube::SeledObject(rt::Object* obj) {
   const core::Vec3 facePos = face->position();
   const core::Vec3 tilePos = tile->position();
 
-  if (!GetTouchedIndexXY(name)) {
+  if (!ReadTappedCell(name)) {
     core::Log("SeledObject: no cell in the name " + name + ", tap ignored");
     return;
   }
@@ -57,14 +57,14 @@ void MakeCube::SeledObject(rt::Object* obj) {
     return;
   }
 
-  if (SeledCount == 1) {
-    if (name == SeledName0) return;
+  if (selectedCount == 1) {
+    if (name == firstSelectedName) return;
     TouchLocX1 = TouchLocXR;
     TouchLocY1 = TouchLocYR;
     const board::Cell first{TouchLocX0, TouchLocY0}, second{TouchLocX1, TouchLocY1};
     if (g.Board.SameKind(first, second)) {
-      SeledPos1 = tilePos;
-      SeledCount = 2;
+      selectedPos1 = tilePos;
+      selectedCount = 2;
       if (board.TracePath(first, second) >= 1) {
         RemovePair();
         return;
@@ -75,55 +75,55 @@ void MakeCube::SeledObject(rt::Object* obj) {
   NewSelection(name, tilePos, facePos);
 }
 
-void MakeCube::NewSelection(const std::string& name, core::Vec3 tilePos, core::Vec3 facePos) {
-  SeledName0 = name;
-  SeledPos0 = tilePos;
+void BoardComponent::NewSelection(const std::string& name, core::Vec3 tilePos, core::Vec3 facePos) {
+  firstSelectedName = name;
+  selectedPos0 = tilePos;
   TouchLocX0 = TouchLocXR;
   TouchLocY0 = TouchLocYR;
-  AudioIndex = AudioDick;
-  ShowMaskCube0(facePos);
-  HideMaskCube1(0);
-  SeledCount = 1;
+  pendingClip = AudioSelect;
+  ShowSelectionMark0(facePos);
+  HideSelectionMark1(0);
+  selectedCount = 1;
 }
 
-void MakeCube::RemovePair() {
+void BoardComponent::RemovePair() {
   auto& g = board.State();
   DrawMound(0);
-  AudioIndex = AudioPaired;
-  CreateExp(SeledPos0);
-  CreateExp1(SeledPos1);
+  pendingClip = AudioPaired;
+  CreateExp(selectedPos0);
+  CreateExp1(selectedPos1);
   rt::ObjectRef tile0 = TileAt(TouchLocX0, TouchLocY0);
   rt::ObjectRef tile1 = TileAt(TouchLocX1, TouchLocY1);
   CreateRemoveStatus(tile0.get(), 0);
   CreateRemoveStatus(tile1.get(), 1);
-  HideMaskCube0(0);
-  HideMaskCube1(0);
+  HideSelectionMark0(0);
+  HideSelectionMark1(0);
   for (const rt::ObjectRef& t : {tile0, tile1})
     if (t && !t->name().empty()) t->SetName("D" + t->name().substr(1));
   g.Board.RemovePair({TouchLocX0, TouchLocY0}, {TouchLocX1, TouchLocY1});
   round.CardAmount = g.Board.tileCount;
-  SeledCount = 0;
+  selectedCount = 0;
   board.BusyTime = 0.1f;
   if (g.Board.Status() != board::Outcome::Cleared) {
     board.StartCheckEnPairAmountTime = 0.01f;
   } else {
-    round.enPairAmounmt = 0;
+    round.removablePairs = 0;
     round.FinalFlag = 1;
   }
 }
 
-void MakeCube::ShowMaskCube0(core::Vec3 pos, core::Vec3) { ShowMarker(childCubeMask0.get(), pos); }
-void MakeCube::ShowMaskCube1(core::Vec3 pos, core::Vec3) { ShowMarker(childCubeMask1.get(), pos); }
+void BoardComponent::ShowSelectionMark0(core::Vec3 pos, core::Vec3) { ShowMarker(selectionMark0.get(), pos); }
+void BoardComponent::ShowSelectionMark1(core::Vec3 pos, core::Vec3) { ShowMarker(selectionMark1.get(), pos); }
 
-void MakeCube::HideMaskCube0(int) {
-  if (childCubeMask0) childCubeMask0->SetActive(false);
+void BoardComponent::HideSelectionMark0(int) {
+  if (selectionMark0) selectionMark0->SetActive(false);
 }
 
-void MakeCube::HideMaskCube1(int) {
-  if (childCubeMask1) childCubeMask1->SetActive(false);
+void BoardComponent::HideSelectionMark1(int) {
+  if (selectionMark1) selectionMark1->SetActive(false);
 }
 
-void MakeCube::CreateExp(core::Vec3 pos) { Burst(runtime(), SeledExp, pos, 0.5f * board.MasterStepZ); }
-void MakeCube::CreateExp1(core::Vec3 pos) { Burst(runtime(), SeledExp1, pos, 0.5f * board.MasterStepZ); }
+void BoardComponent::CreateExp(core::Vec3 pos) { Burst(runtime(), selectEffect0, pos, 0.5f * board.MasterStepZ); }
+void BoardComponent::CreateExp1(core::Vec3 pos) { Burst(runtime(), selectEffect1, pos, 0.5f * board.MasterStepZ); }
 
 }  // namespace board_view

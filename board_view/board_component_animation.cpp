@@ -1,13 +1,13 @@
 // The removal animation of paired tiles (ten slots) and the board's sound cues.
-#include "board_view/make_cube.h"
+#include "board_view/board_component.h"
 #include "engine/core/random.h"
 #include "engine/runtime/runtime.h"
 
 namespace board_view {
 
-void MakeCube::InitAniObjStatus() { AniObjStatus.fill(0); }
+void BoardComponent::InitAniObjStatus() { AniObjStatus.fill(0); }
 
-void MakeCube::CreateRemoveStatus(rt::Object* gobj, int rei) {
+void BoardComponent::CreateRemoveStatus(rt::Object* gobj, int rei) {
   if (!gobj) return;
   for (int i = 0; i < AniObjMax; ++i) {
     if (AniObjStatus[i] != 0) continue;
@@ -22,7 +22,7 @@ void MakeCube::CreateRemoveStatus(rt::Object* gobj, int rei) {
   runtime().Destroy(gobj);
 }
 
-void MakeCube::UpdateAniObject(float dtime) {
+void BoardComponent::UpdateAniObject(float dtime) {
   const float frame = runtime().deltaTime();
   const core::Vec3 forward(0, 0, 1);
   for (int i = 0; i < AniObjMax; ++i) {
@@ -62,7 +62,7 @@ void MakeCube::UpdateAniObject(float dtime) {
         MoveTowards(obj, AniObjNewPos[i], 0.05f * frame);
         if (expired) {
           AniObjNewPos[i] += core::Vec3(0, -0.5f, 0.3f);
-          AudioIndex = AudioShakeDown;
+          pendingClip = AudioShakeDown;
           AniObjStatus[i] = 86;
           AniObjTime[i] = 0.5f;
         }
@@ -83,12 +83,12 @@ void MakeCube::UpdateAniObject(float dtime) {
   }
 }
 
-void MakeCube::PlayClip(const Clip& clip, float volume) {
+void BoardComponent::PlayClip(const Clip& clip, float volume) {
   if (!clip) return;
   if (auto* source = gameObject()->GetComponent<rt::AudioSource>()) source->PlayOneShot(clip, volume);
 }
 
-void MakeCube::CheckPlaySound() {
+void BoardComponent::PlayPendingClip() {
   // With sound off everything stays pending until it is switched on.
   if (!choice.SelSoundFlag) return;
   switch (round.PlayAudioIndex) {
@@ -99,9 +99,9 @@ void MakeCube::CheckPlaySound() {
     default: break;
   }
   round.PlayAudioIndex = 0;
-  if (AudioIndex) {
-    PlayClip(AudioIndex, AudioIndex == AudioDick ? 0.4f : 0.7f);
-    AudioIndex.reset();
+  if (pendingClip) {
+    PlayClip(pendingClip, pendingClip == AudioSelect ? 0.4f : 0.7f);
+    pendingClip.reset();
   }
 }
 

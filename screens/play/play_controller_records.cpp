@@ -1,7 +1,7 @@
 // The records of each board and the sound switch, kept in the runtime's store.
 #include <cmath>
 
-#include "screens/play/play_script.h"
+#include "screens/play/play_controller.h"
 #include "game/state.h"
 #include "engine/core/timetext.h"
 #include "engine/runtime/runtime.h"
@@ -32,23 +32,23 @@ std::string RecordCountKey(int d, int l) { return "RecordCount" + std::to_string
 
 bool ReplacesBest(float runTime, float best) { return runTime < best || best < kNoRecordBelow; }
 
-void PlayScript::ReadSetting() {
+void PlayController::ReadSetting() {
   runtime().State<game::Choice>().SelSoundFlag = runtime().store().GetInt("SelSound", 0) != 1;
 }
 
-void PlayScript::WriteSetting() {
+void PlayController::WriteSetting() {
   if (!ChangeSettingFlag) return;
   runtime().store().SetInt("SelSound", runtime().State<game::Choice>().SelSoundFlag ? 0 : 1);
 }
 
-void PlayScript::ReadRecord(int red, int rei) {
+void PlayController::ReadRecord(int red, int rei) {
   const rt::KeyValueStore& store = runtime().store();
   RecordCount = StoredCount(store, RecordCountKey(red, rei));
   RecordTime = StoredBest(store, RecordTimeKey(red, rei));
   RecordTimeFormatted = core::TimeText(RecordTime);
 }
 
-void PlayScript::WriteRecord(int red, int rei) {
+void PlayController::WriteRecord(int red, int rei) {
   // Count and best come from the store inside the change, not from what this
   // scene read at set-up: another game on the same store may have cleared since.
   const std::string countKey = RecordCountKey(red, rei), timeKey = RecordTimeKey(red, rei);

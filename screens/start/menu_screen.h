@@ -9,9 +9,9 @@ namespace start {
 // Store key of the menu's Winnable deals switch: 1 on, 0 or missing off.
 inline constexpr const char* kWinnableDealsKey = "WinnableDeals";
 
-class MenuScript : public rt::Component {
+class MenuScreen : public rt::Component {
  public:
-  std::string Langauge;   // copied from the start screen; "Chinese" picks the Chinese pictures
+  std::string language;   // copied from the start screen; "Chinese" picks the Chinese pictures
   float KeyBusyTime = 0;  // lock of the play and help buttons and of closing the help
   int MainPage = 0;       // 0 the menu, 4 the help picture
   rt::ObjectRef HelpDialog;

@@ -1,5 +1,5 @@
-// StartScript: language rule, countdown to the menu, and the scheduler's per-frame step machine.
-#include "screens/start/start_script.h"
+// StartScreen: language rule, countdown to the menu, and the scheduler's per-frame step machine.
+#include "screens/start/start_screen.h"
 
 #include "game/state.h"
 #include "engine/core/log.h"
@@ -13,25 +13,25 @@ std::string InterfaceLanguage(const std::string& systemLanguage) {
   return systemLanguage;
 }
 
-void StartScript::Awake() {
+void StartScreen::Awake() {
   runtime().DontDestroyOnLoad(gameObject());
-  runtime().State<game::Choice>().Langauge = InterfaceLanguage(runtime().device().systemLanguage);
+  runtime().State<game::Choice>().language = InterfaceLanguage(runtime().device().systemLanguage);
 }
 
-void StartScript::Start() {
+void StartScreen::Start() {
   if (!client) client = std::make_shared<rt::ads::HouseAdsClient>(runtime(), rt::ads::HouseAdsOptions{});
   client->SetiOSAppPauseOnBackground(true);
   client->Initialize(APPID);
 }
 
-void StartScript::Start1() { runtime().LoadScene("Menu"); }
+void StartScreen::DealBoard() { runtime().LoadScene("Menu"); }
 
-void StartScript::Update() {
+void StartScreen::Update() {
   if (!BannerViewExistFlag && bannerView) bannerView->Hide();
 
   if (StartTime > 0) {
     StartTime -= runtime().deltaTime();
-    if (StartTime <= 0) Start1();
+    if (StartTime <= 0) DealBoard();
   }
 
   if (StepCount == 0) TakeRequest();
@@ -40,7 +40,7 @@ void StartScript::Update() {
 }
 
 // One flag per idle frame, in a fixed order; the rest wait.
-void StartScript::TakeRequest() {
+void StartScreen::TakeRequest() {
   auto& s = runtime().State<game::AdRequests>();
   const std::pair<bool*, int> order[] = {
       {&s.InterstitialShowFlag, 2000},    {&s.InterstitialReloadFlag, 2100}, {&s.InterstitialCloseFlag, 2200},
@@ -55,7 +55,7 @@ void StartScript::TakeRequest() {
     }
 }
 
-void StartScript::RunStep() {
+void StartScreen::RunStep() {
   switch (StepCount) {
     case 2000:
       ShowInterstitial();

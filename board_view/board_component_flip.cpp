@@ -2,7 +2,7 @@
 //
 // Nothing in the game starts a flip; a caller that does must call the update of
 // its direction every frame. Only the first FlipTiles tile indices are turned.
-#include "board_view/make_cube.h"
+#include "board_view/board_component.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 
@@ -13,15 +13,15 @@ const core::Vec3 kBackground{0, 180, 0};
 constexpr float kTurnTime = 0.5f;
 }  // namespace
 
-void MakeCube::StartToForground() {
+void BoardComponent::StartToForground() {
   ForEachTileCell([&](int x, int, int t) { board.childCubeObjDelayTime[t] = 0.1f * x; });
 }
 
-void MakeCube::StartToBackground() {
+void BoardComponent::StartToBackground() {
   ForEachTileCell([&](int, int, int t) { board.childCubeObjDelayBackTime[t] = 0.01f; });
 }
 
-void MakeCube::UpdateRotateToForGround(float dtime) {
+void BoardComponent::UpdateRotateToForGround(float dtime) {
   auto& ready = round.ReadyRunFlag;
   auto& delay = board.childCubeObjDelayTime;
   auto& turn = board.childCubeObjRotateTime;
@@ -33,7 +33,7 @@ void MakeCube::UpdateRotateToForGround(float dtime) {
     // The start sound once, for the first tile that turns before the clock runs.
     if (!ready && !SoundBusy) {
       SoundBusy = true;
-      AudioIndex = AudioStart;
+      pendingClip = AudioStart;
     }
   }
   const float rate = 150.0f * runtime().deltaTime();
@@ -57,7 +57,7 @@ void MakeCube::UpdateRotateToForGround(float dtime) {
   }
 }
 
-void MakeCube::UpdateRotateToBackGround(float dtime) {
+void BoardComponent::UpdateRotateToBackGround(float dtime) {
   auto& delay = board.childCubeObjDelayBackTime;
   auto& turn = board.childCubeObjRotateBackTime;
   for (int i = 0; i < FlipTiles; ++i) {
