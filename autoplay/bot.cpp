@@ -197,7 +197,7 @@ void Bot::OnFrameEnd() {
       if (!play) return;
       rt::Object* panel = nullptr;
       if (rt_.State<game::Round>().FinalFlag == 1 && play->GameOverType == 290) panel = rt_.Find("FinalPanel/FinalPass");
-      if (rt_.State<game::Round>().FinalFlag == 2 && play->RunStep == 20002) panel = rt_.Find("FinalPanel/GameOver");
+      if (rt_.State<game::Round>().FinalFlag == 2 && play->RunStep == flow::PlayStep::LostWaiting) panel = rt_.Find("FinalPanel/GameOver");
       if (!panel || !panel->activeInHierarchy()) return;
       FinishGame(rt_.State<game::Round>().FinalFlag == 1 ? "cleared" : "lost");
       if (static_cast<int>(games_.size()) >= opt_.games) {

@@ -17,6 +17,9 @@ namespace board_view {
 
 using Clip = std::shared_ptr<rt::AudioClip>;
 
+// The opening's steps, from the mole rising to the dealt board.
+enum class OpeningStep { None = 0, MoleRises = 100, MoleLooks = 101, MoleDucks = 102, HideMole = 200, Settle = 201, Deal = 202, Dealt = 203 };
+
 class BoardComponent : public rt::Component, public board::BoardObjects {
  public:
   static constexpr int AniObjMax = 10;
@@ -40,7 +43,7 @@ class BoardComponent : public rt::Component, public board::BoardObjects {
   // Loaded instead of the selected level when not empty (tests and tools).
   std::string LayoutOverride;
 
-  int RunStep = 0;
+  OpeningStep RunStep = OpeningStep::None;
   float StepTime = 0;
   float AllObjRotateTime = 0;
   int selectedCount = 0;

@@ -61,7 +61,7 @@ void BoardComponent::Start() {
   selectedCount = 0;
   SoundBusy = false;
   InitAniObjStatus();
-  RunStep = 100;
+  RunStep = OpeningStep::MoleRises;
   if (anim) anim->SetTrigger("AnimStart");
 }
 
@@ -93,37 +93,37 @@ void BoardComponent::DealBoard() {
 void BoardComponent::RunOpening() {
   const bool waiting = StepTime > 0;
   switch (RunStep) {
-    case 100:
+    case OpeningStep::MoleRises:
       if (anim) anim->SetTrigger("AnimStart");
       StepTime = 1.2f;
-      RunStep = 101;
+      RunStep = OpeningStep::MoleLooks;
       break;
-    case 101:
+    case OpeningStep::MoleLooks:
       if (waiting) break;
       pendingClip = AudioGroundhogUp;
       StepTime = 2.3f;
-      RunStep = 102;
+      RunStep = OpeningStep::MoleDucks;
       break;
-    case 102:
+    case OpeningStep::MoleDucks:
       if (waiting) break;
       pendingClip = AudioGroundhogDown;
       StepTime = 1.5f;
-      RunStep = 200;
+      RunStep = OpeningStep::HideMole;
       break;
-    case 200:
+    case OpeningStep::HideMole:
       if (waiting) break;
       StepTime = 0.5f;
       if (rt::Object* group = runtime().Find("AnimGroup")) group->SetActive(false);
-      RunStep = 201;
+      RunStep = OpeningStep::Settle;
       break;
-    case 201:
+    case OpeningStep::Settle:
       if (waiting) break;
-      RunStep = 202;
+      RunStep = OpeningStep::Deal;
       break;
-    case 202:
+    case OpeningStep::Deal:
       pendingClip = AudioStart;
       DealBoard();
-      RunStep = 203;
+      RunStep = OpeningStep::Dealt;
       break;
     default:
       break;

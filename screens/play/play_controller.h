@@ -26,6 +26,24 @@ std::string RecordCountKey(int selDiff, int selLevel);
 bool ReplacesBest(float runTime, float best);
 
 // A UI text found by path; empty when the object is missing or gone.
+// The play screen's steps; the numbers are the ones its logs and tools always used.
+enum class PlayStep {
+  None = 0,
+  Begin = 1000,
+  WaitForDeal = 1006,
+  CountIn = 1007,
+  Playing = 1008,
+  Cleared = 10000,
+  ClearedPause = 10001,
+  ClearedPraise = 12000,
+  ClearedRecord = 12001,
+  ClearedPanel = 12002,
+  ClearedWaiting = 12003,
+  Lost = 20000,
+  LostPause = 20001,
+  LostWaiting = 20002,
+};
+
 struct TextRef {
   rt::ObjectRef obj;
   rt::UIText* get() const;
@@ -90,7 +108,7 @@ class PlayController : public rt::Component {
   std::string SelLevelName;
   bool ChangeSettingFlag = false;
   float StepCount = 0;
-  int RunStep = 0;
+  PlayStep RunStep = PlayStep::None;
   // The object carrying the tap camera; set with the scene.
   rt::ObjectRef _camPlayer;
   rt::Ray _ray;

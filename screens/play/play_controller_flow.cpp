@@ -74,7 +74,7 @@ void PlayController::Start() {
   KeyBusyTime = 3.0f;
   round.FinalFlag = 0;
   round.ReadyRunFlag = false;
-  RunStep = 1000;
+  RunStep = PlayStep::Begin;
 }
 
 void PlayController::Update() {
@@ -84,12 +84,12 @@ void PlayController::Update() {
   if (GameOverType == 0 && StartRunFlag) {
     if (play.FinalFlag == 1) {
       GameOverType = 200;
-      RunStep = 10000;
+      RunStep = PlayStep::Cleared;
       return;
     }
     if (play.FinalFlag == 2) {
       GameOverType = 100;
-      RunStep = 20000;
+      RunStep = PlayStep::Lost;
       return;
     }
     CurrentRunTime += dt;
@@ -107,44 +107,44 @@ void PlayController::RunStepMachine() {
   auto& ads = runtime().State<game::AdRequests>();
   const bool runOut = StepCount <= 0;
   switch (RunStep) {
-    case 1000:
+    case PlayStep::Begin:
       GameOverType = 0;
       StepCount = 16.5f;
-      RunStep = 1006;
+      RunStep = PlayStep::WaitForDeal;
       break;
-    case 1006:
+    case PlayStep::WaitForDeal:
       if (round.ReadyRunFlag || runOut) {
         StepCount = -0.1f;
-        RunStep = 1007;
+        RunStep = PlayStep::CountIn;
       }
       break;
-    case 1007:
+    case PlayStep::CountIn:
       if (runOut) {
         core::Log("Start..");
         StartRunFlag = true;
         GameOverType = 0;
         StepCount = -1.0f;
-        RunStep = 1008;
+        RunStep = PlayStep::Playing;
       }
       break;
-    case 10000:
+    case PlayStep::Cleared:
       StepCount = 0.1f;
-      RunStep = 10001;
+      RunStep = PlayStep::ClearedPause;
       break;
-    case 10001:
+    case PlayStep::ClearedPause:
       if (runOut) {
         GameOverType = 201;
         StepCount = 3.0f;
-        RunStep = 12000;
+        RunStep = PlayStep::ClearedPraise;
       }
       break;
-    case 12000:
+    case PlayStep::ClearedPraise:
       if (runOut) {
         StepCount = 0.1f;
-        RunStep = 12001;
+        RunStep = PlayStep::ClearedRecord;
       }
       break;
-    case 12001:
+    case PlayStep::ClearedRecord:
       if (runOut) {
         WriteRecord(SelDiff, SelLevel);
         ReadRecord(SelDiff, SelLevel);
@@ -154,30 +154,30 @@ void PlayController::RunStepMachine() {
         GameOverType = 290;
         CreateExpFinal();
         StepCount = 0.5f;
-        RunStep = 12002;
+        RunStep = PlayStep::ClearedPanel;
       }
       break;
-    case 12002:
+    case PlayStep::ClearedPanel:
       if (runOut) {
         GameOverType = 290;
         StepCount = 0.5f;
-        RunStep = 12003;
+        RunStep = PlayStep::ClearedWaiting;
       }
       break;
-    case 20000:
+    case PlayStep::Lost:
       StepCount = 3.0f;
-      RunStep = 20001;
+      RunStep = PlayStep::LostPause;
       break;
-    case 20001:
+    case PlayStep::LostPause:
       if (runOut) {
-        RunStep = 20002;
+        RunStep = PlayStep::LostWaiting;
         runtime().store().Checkpoint();  // every finished game leaves its writes in the main file
         round.PlayAudioIndex = 2;
         ads.BannerViewReloadFlag = true;
         ShowGameOverPanel();
       }
       break;
-    default:  // 1008, 12003, 20002: waiting for the player to leave
+    default:  // Playing, ClearedWaiting, LostWaiting: waiting for the player to leave
       break;
   }
 }

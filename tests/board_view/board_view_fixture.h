@@ -71,8 +71,8 @@ class BoardViewTest : public ::testing::Test {
   // Through the opening and the drop, until the board is ready for taps.
   void OpenReady(const std::string& layout, int selDiff = 0, int selLevel = 0) {
     Open(layout, selDiff, selLevel);
-    for (int i = 0; i < 600 && !(cube->RunStep == 203 && round().ReadyRunFlag); ++i) Step();
-    ASSERT_EQ(cube->RunStep, 203);
+    for (int i = 0; i < 600 && !(cube->RunStep == board_view::OpeningStep::Dealt && round().ReadyRunFlag); ++i) Step();
+    ASSERT_EQ(cube->RunStep, board_view::OpeningStep::Dealt);
     ASSERT_TRUE(round().ReadyRunFlag);
   }
 

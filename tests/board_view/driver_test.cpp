@@ -25,28 +25,31 @@ TEST_F(DriverTest, OpeningStepsCueTheirSoundsAndSetUpRunsAfterAboutFiveAndAHalfS
   Open("");
   rt::Object* animGroup = rt.Find("AnimGroup");
   ASSERT_NE(animGroup, nullptr);
-  std::map<int, float> reached;  // step -> clock when first seen
+  std::map<board_view::OpeningStep, float> reached;  // step -> clock when first seen
   float groupHiddenAt = -1;
   while (rt.time() < 7.0f) {
     Step();
     reached.emplace(cube->RunStep, rt.time());
     if (groupHiddenAt < 0 && !animGroup->activeSelf()) groupHiddenAt = rt.time();
-    if (cube->RunStep < 203) {
+    if (cube->RunStep < board_view::OpeningStep::Dealt) {
       EXPECT_EQ(rt.Find("MastGroup")->childCount(), 0u) << "tiles before the set-up";
     }
   }
   // Each step waits out the time the one before set, plus at most a frame.
   const struct {
-    int from, to;
+    board_view::OpeningStep from, to;
     float wait;
-  } gaps[] = {{101, 102, 1.2f}, {102, 200, 2.3f}, {200, 201, 1.5f}, {201, 202, 0.5f}};
+  } gaps[] = {{board_view::OpeningStep::MoleLooks, board_view::OpeningStep::MoleDucks, 1.2f},
+              {board_view::OpeningStep::MoleDucks, board_view::OpeningStep::HideMole, 2.3f},
+              {board_view::OpeningStep::HideMole, board_view::OpeningStep::Settle, 1.5f},
+              {board_view::OpeningStep::Settle, board_view::OpeningStep::Deal, 0.5f}};
   for (const auto& gap : gaps) {
     const float took = reached.at(gap.to) - reached.at(gap.from);
-    EXPECT_GE(took, gap.wait - 1e-3f) << gap.from << " -> " << gap.to;
-    EXPECT_LE(took, gap.wait + kDt + 1e-3f) << gap.from << " -> " << gap.to;
+    EXPECT_GE(took, gap.wait - 1e-3f) << static_cast<int>(gap.from) << " -> " << static_cast<int>(gap.to);
+    EXPECT_LE(took, gap.wait + kDt + 1e-3f) << static_cast<int>(gap.from) << " -> " << static_cast<int>(gap.to);
   }
-  EXPECT_FLOAT_EQ(groupHiddenAt, reached.at(201));
-  EXPECT_NEAR(reached.at(203), 5.5f, 6 * kDt);
+  EXPECT_FLOAT_EQ(groupHiddenAt, reached.at(board_view::OpeningStep::Settle));
+  EXPECT_NEAR(reached.at(board_view::OpeningStep::Dealt), 5.5f, 6 * kDt);
   // Each cue is served by the next frame's sound routine, at 0.7.
   std::vector<std::pair<std::string, float>> heard;
   for (const auto& s : rt.soundHistory()) heard.push_back({s.clip, s.frame * kDt});
@@ -54,8 +57,8 @@ TEST_F(DriverTest, OpeningStepsCueTheirSoundsAndSetUpRunsAfterAboutFiveAndAHalfS
   EXPECT_EQ(heard[0].first, "Audio/GroundhogUp");
   EXPECT_EQ(heard[1].first, "Audio/GroundhogDown");
   EXPECT_EQ(heard[2].first, "Audio/Start");
-  EXPECT_NEAR(heard[0].second, reached.at(102) + kDt, kDt / 2);
-  EXPECT_NEAR(heard[2].second, reached.at(203) + kDt, kDt / 2);
+  EXPECT_NEAR(heard[0].second, reached.at(board_view::OpeningStep::MoleDucks) + kDt, kDt / 2);
+  EXPECT_NEAR(heard[2].second, reached.at(board_view::OpeningStep::Dealt) + kDt, kDt / 2);
   for (const auto& s : rt.soundHistory()) EXPECT_FLOAT_EQ(s.volume, 0.7f);
 }
 
@@ -89,7 +92,7 @@ TEST_F(DriverTest, TilesAreNamedNumberedAndFacedByTheirCells) {
 
 TEST_F(DriverTest, TheDropLandsEveryTileAndRaisesReadyWhenTheSecondIsUp) {
   Open("");
-  while (cube->RunStep != 203) Step();
+  while (cube->RunStep != board_view::OpeningStep::Dealt) Step();
   const auto cells = TileCells();
   for (const auto& [x, y] : cells) {
     const core::Vec3 p = Tile(x, y)->position();

@@ -164,7 +164,7 @@ TEST_F(PlayHud, LeavingButtonsLoadTheirScenesAtAnyTime) {
       rt.State<game::Round>().ReadyRunFlag = true;
       Frames(3);
       rt.State<game::Round>().FinalFlag = c.afterClear ? 1 : 2;
-      ASSERT_TRUE(RunUntil([&] { return play()->RunStep == 12003 || play()->RunStep == 20002; }, 400));
+      ASSERT_TRUE(RunUntil([&] { return play()->RunStep == flow::PlayStep::ClearedWaiting || play()->RunStep == flow::PlayStep::LostWaiting; }, 400));
     }
     log.Clear();
     Press(c.button);
