@@ -24,17 +24,17 @@ void StartScreen::Start() {
   client->Initialize(APPID);
 }
 
-void StartScreen::DealBoard() { runtime().LoadScene("Menu"); }
+void StartScreen::OpenMenu() { runtime().LoadScene("Menu"); }
 
 void StartScreen::Update() {
   if (!BannerViewExistFlag && bannerView) bannerView->Hide();
 
   if (StartTime > 0) {
     StartTime -= runtime().deltaTime();
-    if (StartTime <= 0) DealBoard();
+    if (StartTime <= 0) OpenMenu();
   }
 
-  if (StepCount == 0) TakeRequest();
+  if (StepCount == AdStep::Idle) TakeRequest();
   if (StepTime >= 0) StepTime -= runtime().deltaTime();
   RunStep();
 }
@@ -42,10 +42,10 @@ void StartScreen::Update() {
 // One flag per idle frame, in a fixed order; the rest wait.
 void StartScreen::TakeRequest() {
   auto& s = runtime().State<game::AdRequests>();
-  const std::pair<bool*, int> order[] = {
-      {&s.InterstitialShowFlag, 2000},    {&s.InterstitialReloadFlag, 2100}, {&s.InterstitialCloseFlag, 2200},
-      {&s.BannerViewReloadFlag, 3100},    {&s.BannerViewCloseFlag, 3200},    {&s.MidBannerViewReloadFlag, 5100},
-      {&s.MidBannerViewCloseFlag, 5200},
+  const std::pair<bool*, AdStep> order[] = {
+      {&s.InterstitialShowFlag, AdStep::ShowInterstitial},    {&s.InterstitialReloadFlag, AdStep::ReloadInterstitial}, {&s.InterstitialCloseFlag, AdStep::CloseInterstitial},
+      {&s.BannerViewReloadFlag, AdStep::ReloadBanner},    {&s.BannerViewCloseFlag, AdStep::CloseBanner},    {&s.MidBannerViewReloadFlag, AdStep::ReloadMidBanner},
+      {&s.MidBannerViewCloseFlag, AdStep::CloseMidBanner},
   };
   for (const auto& [flag, step] : order)
     if (*flag) {
@@ -57,55 +57,55 @@ void StartScreen::TakeRequest() {
 
 void StartScreen::RunStep() {
   switch (StepCount) {
-    case 2000:
+    case AdStep::ShowInterstitial:
       ShowInterstitial();
-      StepCount = 0;
+      StepCount = AdStep::Idle;
       break;
-    case 2100:
-    case 2200:
+    case AdStep::ReloadInterstitial:
+    case AdStep::CloseInterstitial:
       StepTime = 0.1f;
       if (interstitial) {
         interstitial->Destroy();
         interstitial.reset();
       }
       core::Log("Reload  Interstitial ");
-      StepCount = StepCount == 2100 ? 2101 : 0;
+      StepCount = StepCount == AdStep::ReloadInterstitial ? AdStep::RequestInterstitialLater : AdStep::Idle;
       break;
-    case 2101:
+    case AdStep::RequestInterstitialLater:
       if (StepTime > 0) break;
-      StepCount = 0;
+      StepCount = AdStep::Idle;
       RequestInterstitial();
       break;
-    case 3100:
+    case AdStep::ReloadBanner:
       StepTime = 0.1f;
       if (bannerView) {
         bannerView->Destroy();
         bannerView.reset();
         BannerViewExistFlag = false;
       }
-      StepCount = 3101;
+      StepCount = AdStep::RequestBannerLater;
       break;
-    case 3101:
+    case AdStep::RequestBannerLater:
       if (StepTime > 0) break;
-      StepCount = 0;
+      StepCount = AdStep::Idle;
       RequestBanner();
       break;
-    case 3200:
+    case AdStep::CloseBanner:
       StepTime = 0.1f;
       BannerViewExistFlag = false;
-      StepCount = 0;
+      StepCount = AdStep::Idle;
       break;
-    case 5100:
+    case AdStep::ReloadMidBanner:
       StepTime = 0.1f;
-      StepCount = 5101;
+      StepCount = AdStep::MidBannerSettles;
       break;
-    case 5101:
+    case AdStep::MidBannerSettles:
       if (StepTime > 0) break;
-      StepCount = 0;
+      StepCount = AdStep::Idle;
       break;
-    case 5200:
+    case AdStep::CloseMidBanner:
       StepTime = 0.1f;
-      StepCount = 0;
+      StepCount = AdStep::Idle;
       break;
     default:
       break;

@@ -14,6 +14,21 @@ std::string InterfaceLanguage(const std::string& systemLanguage);
 
 // Survives every scene load: one instance for the whole run. Screens talk to the
 // scheduler only through the game's ad requests (game::AdRequests).
+// The ad scheduler's steps, numbered as they always were.
+enum class AdStep {
+  Idle = 0,
+  ShowInterstitial = 2000,
+  ReloadInterstitial = 2100,
+  RequestInterstitialLater = 2101,
+  CloseInterstitial = 2200,
+  ReloadBanner = 3100,
+  RequestBannerLater = 3101,
+  CloseBanner = 3200,
+  ReloadMidBanner = 5100,
+  MidBannerSettles = 5101,
+  CloseMidBanner = 5200,
+};
+
 class StartScreen : public rt::Component {
  public:
   // Set by the scene before the first frame; without one a house client with defaults is made.
@@ -21,7 +36,7 @@ class StartScreen : public rt::Component {
   std::string APPID = rt::ads::kTestAppId;
 
   float StartTime = 0.75f;  // countdown to the menu
-  int StepCount = 0;        // scheduler step, 0 idle
+  AdStep StepCount = AdStep::Idle;
   float StepTime = 0;
   bool BannerViewExistFlag = false;  // the bottom banner is meant to be visible
 
@@ -35,7 +50,7 @@ class StartScreen : public rt::Component {
   void Update() override;
 
   // Loads "Menu".
-  void DealBoard();
+  void OpenMenu();
 
   void RequestBanner();
   void RequestInterstitial();

@@ -28,7 +28,7 @@ TEST_F(AdRoad, OneMenuVisitAndOneGame) {
   for (int f = 0; f < 40; ++f) {
     Frames(1);
     if (interstitialFrame < 0 && script()->interstitial) interstitialFrame = f;
-    if (bannerStepFrame < 0 && script()->StepCount == 3101) bannerStepFrame = f;
+    if (bannerStepFrame < 0 && script()->StepCount == start::AdStep::RequestBannerLater) bannerStepFrame = f;
   }
   ASSERT_GE(interstitialFrame, 0);
   EXPECT_EQ(bannerStepFrame, interstitialFrame + 1);

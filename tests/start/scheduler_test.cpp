@@ -115,15 +115,16 @@ TEST_F(Scheduler, ServesRaisedFlagsOneAtATimeInTheFixedOrder) {
   auto& s = rt.State<game::AdRequests>();
   s.BannerViewCloseFlag = s.BannerViewReloadFlag = s.InterstitialCloseFlag = s.InterstitialReloadFlag =
       s.InterstitialShowFlag = s.MidBannerViewReloadFlag = s.MidBannerViewCloseFlag = true;
-  std::vector<int> started;
-  int last = 0;
+  using start::AdStep;
+  std::vector<AdStep> started;
+  AdStep last = AdStep::Idle;
   for (int i = 0; i < 200; ++i) {
     Frames(1);
-    if (sched->StepCount != last && sched->StepCount != 0) started.push_back(sched->StepCount);
+    if (sched->StepCount != last && sched->StepCount != AdStep::Idle) started.push_back(sched->StepCount);
     last = sched->StepCount;
   }
   // 2000, 2200, 3200 and 5200 finish within their own frame and leave no trace here.
-  const std::vector<int> want = {2101, 3101, 5101};
+  const std::vector<AdStep> want = {AdStep::RequestInterstitialLater, AdStep::RequestBannerLater, AdStep::MidBannerSettles};
   EXPECT_EQ(started, want);
   const std::vector<std::string> calls_want = {
       "PauseOnBackground(on)", "Initialize(app-1)", "CreateInterstitial(unit-i)=Inter#1", "Inter#1.Load",
@@ -148,10 +149,10 @@ TEST_F(Scheduler, AFlagRaisedTwiceBeforeItIsServedIsServedOnce) {
 TEST_F(Scheduler, AFlagRaisedDuringASequenceWaitsForIdle) {
   rt.State<game::AdRequests>().InterstitialReloadFlag = true;
   Frames(1);
-  ASSERT_EQ(sched->StepCount, 2101);
+  ASSERT_EQ(sched->StepCount, start::AdStep::RequestInterstitialLater);
   rt.State<game::AdRequests>().BannerViewReloadFlag = true;
   Frames(1);
-  EXPECT_EQ(sched->StepCount, 2101);
+  EXPECT_EQ(sched->StepCount, start::AdStep::RequestInterstitialLater);
   EXPECT_TRUE(rt.State<game::AdRequests>().BannerViewReloadFlag);
 }
 
@@ -161,7 +162,7 @@ TEST_F(Scheduler, ReloadsWaitATenthOfASecondBetweenDestroyAndCreate) {
   EXPECT_EQ(calls.count("CreateInterstitial(unit-i)=Inter#1"), 0);
   Frames(1);
   EXPECT_EQ(calls.count("CreateInterstitial(unit-i)=Inter#1"), 1);
-  EXPECT_EQ(sched->StepCount, 0);
+  EXPECT_EQ(sched->StepCount, start::AdStep::Idle);
 }
 
 TEST_F(Scheduler, AHiddenBannerIsHiddenAgainEveryFrameUntilANewOneIsShown) {
