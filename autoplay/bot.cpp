@@ -110,7 +110,7 @@ bool Bot::NextMove(Move* m) {
 }
 
 void Bot::FinishGame(const std::string& result) {
-  auto* play = FindComponent<flow::PlayController>(rt_);
+  auto* play = FindComponent<play::PlayController>(rt_);
   GameSummary s;
   s.game = static_cast<int>(games_.size()) + 1;
   s.board = play ? play->SelLevelName : opt_.board;
@@ -141,7 +141,7 @@ void Bot::OnFrameEnd() {
   }
   const std::string& scene = rt_.activeScene();
   if (!rt_.pendingScene().empty()) return;
-  auto* play = scene == "MainGame" ? FindComponent<flow::PlayController>(rt_) : nullptr;
+  auto* play = scene == "MainGame" ? FindComponent<play::PlayController>(rt_) : nullptr;
 
   switch (state_) {
     case State::WaitMenu:
@@ -197,7 +197,7 @@ void Bot::OnFrameEnd() {
       if (!play) return;
       rt::Object* panel = nullptr;
       if (rt_.State<game::Round>().FinalFlag == 1 && play->GameOverType == 290) panel = rt_.Find("FinalPanel/FinalPass");
-      if (rt_.State<game::Round>().FinalFlag == 2 && play->RunStep == flow::PlayStep::LostWaiting) panel = rt_.Find("FinalPanel/GameOver");
+      if (rt_.State<game::Round>().FinalFlag == 2 && play->RunStep == play::PlayStep::LostWaiting) panel = rt_.Find("FinalPanel/GameOver");
       if (!panel || !panel->activeInHierarchy()) return;
       FinishGame(rt_.State<game::Round>().FinalFlag == 1 ? "cleared" : "lost");
       if (static_cast<int>(games_.size()) >= opt_.games) {

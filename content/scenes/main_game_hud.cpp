@@ -95,7 +95,7 @@ rt::Object* CanvasObject(rt::Runtime& rt, rt::Object* parent, int sortOrder) {
   return o;
 }
 
-void BuildCamera(rt::Runtime& rt, flow::PlayController* play) {
+void BuildCamera(rt::Runtime& rt, play::PlayController* play) {
   // Above and in front of the board, looking down at it; FrameCamera places it once the bars stand.
   rt::Object* o = rt.CreateObject("Main Camera");
   o->SetPosition({0, 8.4f, -3.9f});
@@ -175,7 +175,7 @@ void BuildTopBar(rt::Runtime& rt, rt::Object* canvas) {
 }
 
 // Home, Hint, Reshuffle and the sound switch on a shelf along the bottom.
-void BuildBottomBar(rt::Runtime& rt, rt::Object* canvas, flow::PlayController* play) {
+void BuildBottomBar(rt::Runtime& rt, rt::Object* canvas, play::PlayController* play) {
   rt::Object* bar = rt.CreateObject("BottomImage", canvas);
   auto* br = bar->AddComponent<rt::RectTransform>();
   br->anchorMin = {0, 1};
@@ -226,7 +226,7 @@ rt::Object* BuildPanel(rt::Runtime& rt, rt::Object* panel, const std::string& fr
   return canvas;
 }
 
-void BuildPanels(rt::Runtime& rt, flow::PlayController* play) {
+void BuildPanels(rt::Runtime& rt, play::PlayController* play) {
   rt::Object* root = rt.CreateObject("FinalPanel");
 
   rt::Object* pass = rt.CreateObject("FinalPass", root);
@@ -254,7 +254,7 @@ void BuildPanels(rt::Runtime& rt, flow::PlayController* play) {
 }  // namespace
 
 void BuildMainGameHud(rt::Runtime& rt) {
-  auto* play = rt.CreateObject("PlayScript")->AddComponent<flow::PlayController>();
+  auto* play = rt.CreateObject("PlayScript")->AddComponent<play::PlayController>();
   BuildCamera(rt, play);
 
   rt::Object* menu = rt.CreateObject("MenuPanel");
@@ -270,9 +270,9 @@ void BuildMainGameHud(rt::Runtime& rt) {
   FrameCamera(rt);
   BuildPanels(rt, play);
 
-  rt.CreateObject("TextProc")->AddComponent<flow::TextProc>();
-  rt.CreateObject("FinalProc")->AddComponent<flow::FinalProc>();
-  rt.CreateObject("SpecialEffects")->AddComponent<flow::EffectsSpawner>();
+  rt.CreateObject("TextProc")->AddComponent<play::TextProc>();
+  rt.CreateObject("FinalProc")->AddComponent<play::FinalProc>();
+  rt.CreateObject("SpecialEffects")->AddComponent<play::EffectsSpawner>();
 }
 
 }  // namespace content

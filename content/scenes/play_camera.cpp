@@ -69,7 +69,7 @@ void FrameBoard(rt::Camera& cam, int screenW, int screenH, float roomTop, float 
   const std::vector<core::Vec3> corners = BoardCorners(screenW, screenH);
   rt::Object& o = *cam.gameObject();
   const float builtFov = cam.fieldOfView;
-  cam.fieldOfView = flow::FieldOfViewFor(aspect, false);  // what the play controller will set
+  cam.fieldOfView = play::FieldOfViewFor(aspect, false);  // what the play controller will set
   o.SetEulerAngles({kViewPitch, 0, 0});
   // The controller lowers the camera on wide screens; frame the board as it will be seen then.
   const float lowered = aspect > 0.74f ? 0.1f : 0.0f;

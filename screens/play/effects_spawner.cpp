@@ -5,7 +5,7 @@
 #include "engine/runtime/render.h"
 #include "engine/runtime/runtime.h"
 
-namespace flow {
+namespace play {
 
 EffectsSpawner* EffectsSpawner::Registered(rt::Runtime& rt) { return rt.State<Registration>().helper; }
 
@@ -40,4 +40,4 @@ rt::ParticleSystem* EffectsSpawner::instantiate(const std::string& prefab, const
   return ps;
 }
 
-}  // namespace flow
+}  // namespace play

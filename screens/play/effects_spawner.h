@@ -9,7 +9,7 @@ class ParticleSystem;
 class Runtime;
 }
 
-namespace flow {
+namespace play {
 
 class EffectsSpawner : public rt::Component {
  public:
@@ -37,4 +37,4 @@ class EffectsSpawner : public rt::Component {
   Registration* registration_ = nullptr;
 };
 
-}  // namespace flow
+}  // namespace play

@@ -5,7 +5,7 @@
 #include "engine/runtime/render.h"
 #include "engine/runtime/runtime.h"
 
-namespace flow {
+namespace play {
 
 void FinalProc::Awake() {
   OnMessage("CreateGameOver", [this](const rt::MessageArg&) { CreateGameOver(""); });
@@ -47,4 +47,4 @@ void FinalProc::Update() {
   }
 }
 
-}  // namespace flow
+}  // namespace play

@@ -5,7 +5,7 @@
 
 #include "engine/runtime/object.h"
 
-namespace flow {
+namespace play {
 
 class FinalProc : public rt::Component {
  public:
@@ -22,4 +22,4 @@ class FinalProc : public rt::Component {
   bool StartGameOverAni = false;
 };
 
-}  // namespace flow
+}  // namespace play

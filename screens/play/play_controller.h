@@ -10,7 +10,7 @@ namespace rt {
 class UIText;
 }
 
-namespace flow {
+namespace play {
 
 // Vertical field of view in degrees for a screen aspect (width / height).
 float FieldOfViewFor(float rateWH, bool easyBoard);
@@ -136,4 +136,4 @@ class PlayController : public rt::Component {
   bool EasyBoard() const { return SelDiff == 0 && SelLevel == 0; }
 };
 
-}  // namespace flow
+}  // namespace play

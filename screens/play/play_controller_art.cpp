@@ -6,7 +6,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/ui.h"
 
-namespace flow {
+namespace play {
 
 namespace {
 // The themes disagree on the folder's case ("Xmas" for the background only).
@@ -63,4 +63,4 @@ void PlayController::DestroyExpFinal() {
   if (SeledExpFinal1) runtime().Destroy(SeledExpFinal1.get());
 }
 
-}  // namespace flow
+}  // namespace play

@@ -5,7 +5,7 @@
 #include "engine/core/timetext.h"
 #include "engine/runtime/runtime.h"
 
-namespace flow {
+namespace play {
 
 namespace {
 // Past this the runtime clock is no longer trusted to be fine enough; the
@@ -196,4 +196,4 @@ void PlayController::OnApplicationQuit() {
   core::Log("Application ending after " + core::FloatText(runtime().time()) + " seconds");
 }
 
-}  // namespace flow
+}  // namespace play

@@ -6,7 +6,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/ui.h"
 
-namespace flow {
+namespace play {
 
 rt::UIText* TextRef::get() const {
   rt::Object* o = obj.get();
@@ -160,4 +160,4 @@ void PlayController::Checkray() {
   CheckRayTime = 0.1f;
 }
 
-}  // namespace flow
+}  // namespace play

@@ -6,7 +6,7 @@
 #include "engine/core/timetext.h"
 #include "engine/runtime/runtime.h"
 
-namespace flow {
+namespace play {
 
 namespace {
 constexpr int kCountReadCap = 1999;     // stored counts at or above 2000 read as this
@@ -64,4 +64,4 @@ void PlayController::WriteRecord(int red, int rei) {
   store.Checkpoint();
 }
 
-}  // namespace flow
+}  // namespace play

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 
-namespace flow {
+namespace play {
 
 void TextProc::Awake() {
   OnMessage("CreateNewRecord", [this](const rt::MessageArg&) { CreateNewRecord(""); });
@@ -66,4 +66,4 @@ void TextProc::MoveGameOver(float dt) {
     o->SetPosition(GemaOverObjEndPosition);
 }
 
-}  // namespace flow
+}  // namespace play

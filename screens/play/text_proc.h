@@ -4,7 +4,7 @@
 
 #include "engine/runtime/object.h"
 
-namespace flow {
+namespace play {
 
 class TextProc : public rt::Component {
  public:
@@ -36,4 +36,4 @@ class TextProc : public rt::Component {
   void MoveGameOver(float dt);
 };
 
-}  // namespace flow
+}  // namespace play

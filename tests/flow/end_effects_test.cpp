@@ -29,7 +29,7 @@ struct EndEffects : ::testing::Test {
 };
 
 TEST_F(EndEffects, NewRecordTextComesToRestWaitsThenMovesBackAndGoes) {
-  auto* tp = host->AddComponent<flow::TextProc>();
+  auto* tp = host->AddComponent<play::TextProc>();
   tp->NewRecordObjSpeed = {0, -10};  // comes down from above
   tp->NewRecordObjStartPosition = {0, 5, -8};
   tp->NewRecordObjEndPosition = {0, 2, -8};
@@ -56,7 +56,7 @@ TEST_F(EndEffects, NewRecordTextComesToRestWaitsThenMovesBackAndGoes) {
 }
 
 TEST_F(EndEffects, NewRecordAtItsEndHeightIsPlacedAtOnceAndASecondOneGoesAtOnce) {
-  auto* tp = host->AddComponent<flow::TextProc>();
+  auto* tp = host->AddComponent<play::TextProc>();
   tp->NewRecordObjEndPosition = {1, 0, -8};
   Frames(1);
   tp->CreateNewRecord("");
@@ -75,7 +75,7 @@ TEST_F(EndEffects, NewRecordAtItsEndHeightIsPlacedAtOnceAndASecondOneGoesAtOnce)
 }
 
 TEST_F(EndEffects, GameOverTextGlidesToRestAndStays) {
-  auto* tp = host->AddComponent<flow::TextProc>();
+  auto* tp = host->AddComponent<play::TextProc>();
   tp->GemaOverObjStartPosition = {0, 0, -8};
   tp->GemaOverObjEndPosition = {0, 0, -8};
   Frames(1);
@@ -100,7 +100,7 @@ TEST_F(EndEffects, GameOverTextGlidesToRestAndStays) {
 }
 
 TEST_F(EndEffects, FinalProcDropsAHalfTransparentTextToHeightZero) {
-  auto* fp = host->AddComponent<flow::FinalProc>();
+  auto* fp = host->AddComponent<play::FinalProc>();
   Frames(1);
   fp->CreateGameOver("");
   rt::Object* text = fp->resobj[0].get();
@@ -120,10 +120,10 @@ TEST_F(EndEffects, FinalProcDropsAHalfTransparentTextToHeightZero) {
 }
 
 TEST_F(EndEffects, ExplosionCopiesGoAfterTheirLifetimeOnTheGalaxyLayer) {
-  host->AddComponent<flow::EffectsSpawner>();
-  auto* fp = rt.CreateObject("Final")->AddComponent<flow::FinalProc>();
+  host->AddComponent<play::EffectsSpawner>();
+  auto* fp = rt.CreateObject("Final")->AddComponent<play::FinalProc>();
   Frames(1);
-  ASSERT_EQ(flow::EffectsSpawner::Registered(rt), host->GetComponent<flow::EffectsSpawner>());
+  ASSERT_EQ(play::EffectsSpawner::Registered(rt), host->GetComponent<play::EffectsSpawner>());
   fp->CreateFinalTime("");
   rt::Object* boom = rt.Find("MyExplosion");
   ASSERT_NE(boom, nullptr);
@@ -138,15 +138,15 @@ TEST_F(EndEffects, ExplosionCopiesGoAfterTheirLifetimeOnTheGalaxyLayer) {
 }
 
 TEST_F(EndEffects, ASecondHelperIsReportedAndTakesOver) {
-  host->AddComponent<flow::EffectsSpawner>();
+  host->AddComponent<play::EffectsSpawner>();
   Frames(1);
   EXPECT_FALSE(log.Contains("Multiple instances of SpecialEffectsHelper!"));
-  auto* second = rt.CreateObject("More")->AddComponent<flow::EffectsSpawner>();
+  auto* second = rt.CreateObject("More")->AddComponent<play::EffectsSpawner>();
   Frames(1);
   EXPECT_TRUE(log.Contains("Multiple instances of SpecialEffectsHelper!"));
-  EXPECT_EQ(flow::EffectsSpawner::Registered(rt), second);
+  EXPECT_EQ(play::EffectsSpawner::Registered(rt), second);
   rt.DestroyNow(rt.Find("More"));
-  EXPECT_EQ(flow::EffectsSpawner::Registered(rt), nullptr);
+  EXPECT_EQ(play::EffectsSpawner::Registered(rt), nullptr);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ class PlayFixture : public ::testing::Test {
     ASSERT_TRUE(RunUntil([&] { return play()->StartRunFlag; }, 10));
   }
 
-  flow::PlayController* play() const { return rt.Find("PlayScript")->GetComponent<flow::PlayController>(); }
+  play::PlayController* play() const { return rt.Find("PlayScript")->GetComponent<play::PlayController>(); }
   FakeBoard* board() const { return rt.Find("Scripts")->GetComponent<FakeBoard>(); }
   std::string Text(const std::string& path) const {
     rt::Object* o = rt.Find(path);

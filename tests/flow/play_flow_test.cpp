@@ -40,7 +40,7 @@ TEST_F(PlayFlow, ABoardThatNeverReportsReadyStartsAfterSixteenAndAHalfSeconds) {
   Load();
   const int frames = FramesUntil([&] { return play()->StartRunFlag; }, 2000);
   EXPECT_NEAR(frames * kDt, 16.5f, 3 * kDt);
-  EXPECT_EQ(play()->RunStep, flow::PlayStep::Playing);
+  EXPECT_EQ(play()->RunStep, play::PlayStep::Playing);
 }
 
 TEST_F(PlayFlow, HintAllowanceByBoardAndNoReshuffle) {
@@ -113,7 +113,7 @@ TEST_F(PlayFlow, ClearedGameStoresTheRecordAndShowsThePanelAboutThreePointTwoSec
   EXPECT_FALSE(Active("FinalPanel/GameOver"));
   EXPECT_EQ(Text("MenuPanel/Canvas/TextTiles"), "0");
   Frames(60);
-  EXPECT_EQ(play()->RunStep, flow::PlayStep::ClearedWaiting);
+  EXPECT_EQ(play()->RunStep, play::PlayStep::ClearedWaiting);
 }
 
 TEST_F(PlayFlow, LostGameShowsGameOverThreeSecondsLaterAndWritesNoRecord) {
@@ -124,7 +124,7 @@ TEST_F(PlayFlow, LostGameShowsGameOverThreeSecondsLaterAndWritesNoRecord) {
   EXPECT_EQ(play()->GameOverType, 100);
   const int frames = FramesUntil([&] { return Active("FinalPanel/GameOver"); }, 400);
   EXPECT_NEAR(frames * kDt, 3.0f, 3 * kDt);
-  EXPECT_EQ(play()->RunStep, flow::PlayStep::LostWaiting);
+  EXPECT_EQ(play()->RunStep, play::PlayStep::LostWaiting);
   EXPECT_EQ(rt.State<game::Round>().PlayAudioIndex, 2);
   EXPECT_TRUE(rt.State<game::AdRequests>().BannerViewReloadFlag);
   EXPECT_FALSE(Active("FinalPanel/FinalPass"));
@@ -143,7 +143,7 @@ TEST_F(PlayFlow, AnEndRaisedDuringTheOpeningTakesEffectRightAfterTheStart) {
   EXPECT_EQ(log.Count("Start.."), 1);
   Frames(1);
   EXPECT_EQ(play()->GameOverType, 200);
-  EXPECT_EQ(play()->RunStep, flow::PlayStep::Cleared);
+  EXPECT_EQ(play()->RunStep, play::PlayStep::Cleared);
 }
 
 TEST_F(PlayFlow, QuitLeavesLikeHomeAndLogsTheRunningTime) {

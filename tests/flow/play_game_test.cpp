@@ -38,7 +38,7 @@ class PlayGame : public ::testing::Test {
     rt.LoadSceneNow("MainGame");
     Frames(1);  // set-up
   }
-  flow::PlayController* play() const { return rt.Find("PlayScript")->GetComponent<flow::PlayController>(); }
+  play::PlayController* play() const { return rt.Find("PlayScript")->GetComponent<play::PlayController>(); }
   board_view::BoardComponent* cube() const { return rt.Find("Scripts")->GetComponent<board_view::BoardComponent>(); }
   bool Active(const std::string& path) const {
     rt::Object* o = rt.Find(path);

@@ -15,14 +15,14 @@ constexpr const char* kReshuffle = "MenuPanel/Canvas/PbReshuffle";
 TEST_F(PlayHud, HintIsRefusedUntilEveryGuardHolds) {
   struct Case {
     const char* what;
-    std::function<void(flow::PlayController*)> breakGuard;
+    std::function<void(play::PlayController*)> breakGuard;
   };
   const Case cases[] = {
-      {"within 3 s of set-up", [](flow::PlayController* p) { p->KeyBusyTime = 1.0f; }},
-      {"board ended", [this](flow::PlayController*) { rt.State<game::Round>().FinalFlag = 1; }},
-      {"no removable pair", [this](flow::PlayController*) { rt.State<game::Round>().removablePairs = 0; }},
-      {"hint shown", [this](flow::PlayController*) { rt.State<game::Round>().ShowHintTime = 0.5f; }},
-      {"no hint left", [this](flow::PlayController*) { rt.State<game::Choice>().HintCount = 0; }},
+      {"within 3 s of set-up", [](play::PlayController* p) { p->KeyBusyTime = 1.0f; }},
+      {"board ended", [this](play::PlayController*) { rt.State<game::Round>().FinalFlag = 1; }},
+      {"no removable pair", [this](play::PlayController*) { rt.State<game::Round>().removablePairs = 0; }},
+      {"hint shown", [this](play::PlayController*) { rt.State<game::Round>().ShowHintTime = 0.5f; }},
+      {"no hint left", [this](play::PlayController*) { rt.State<game::Choice>().HintCount = 0; }},
   };
   for (const Case& c : cases) {
     StartGame();
@@ -164,7 +164,7 @@ TEST_F(PlayHud, LeavingButtonsLoadTheirScenesAtAnyTime) {
       rt.State<game::Round>().ReadyRunFlag = true;
       Frames(3);
       rt.State<game::Round>().FinalFlag = c.afterClear ? 1 : 2;
-      ASSERT_TRUE(RunUntil([&] { return play()->RunStep == flow::PlayStep::ClearedWaiting || play()->RunStep == flow::PlayStep::LostWaiting; }, 400));
+      ASSERT_TRUE(RunUntil([&] { return play()->RunStep == play::PlayStep::ClearedWaiting || play()->RunStep == play::PlayStep::LostWaiting; }, 400));
     }
     log.Clear();
     Press(c.button);

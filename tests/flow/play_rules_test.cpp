@@ -16,8 +16,8 @@ TEST(PlayRules, FieldOfViewTakesTheNextRowAtEachBoundary) {
       {0.5625f, 35, 27}, {0.5401f, 35, 27}, {0.54f, 42, 32.5f}, {0.4286f, 42, 32.5f}, {0.0f, 42, 32.5f},
   };
   for (const auto& c : cases) {
-    EXPECT_FLOAT_EQ(flow::FieldOfViewFor(c.aspect, false), c.fov) << c.aspect;
-    EXPECT_FLOAT_EQ(flow::FieldOfViewFor(c.aspect, true), c.easyFov) << c.aspect;
+    EXPECT_FLOAT_EQ(play::FieldOfViewFor(c.aspect, false), c.fov) << c.aspect;
+    EXPECT_FLOAT_EQ(play::FieldOfViewFor(c.aspect, true), c.easyFov) << c.aspect;
   }
 }
 
@@ -32,11 +32,11 @@ TEST(PlayRules, LevelNamesAndRecordKeys) {
       {1, 15, "R-16", "随机16", "RecordTime1_15", "RecordCount1_15"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(flow::LevelName(c.d, c.l), c.name);
-    EXPECT_EQ(flow::ShownLevelName(c.d, c.l, false), c.name);
-    EXPECT_EQ(flow::ShownLevelName(c.d, c.l, true), c.chinese);
-    EXPECT_EQ(flow::RecordTimeKey(c.d, c.l), c.timeKey);
-    EXPECT_EQ(flow::RecordCountKey(c.d, c.l), c.countKey);
+    EXPECT_EQ(play::LevelName(c.d, c.l), c.name);
+    EXPECT_EQ(play::ShownLevelName(c.d, c.l, false), c.name);
+    EXPECT_EQ(play::ShownLevelName(c.d, c.l, true), c.chinese);
+    EXPECT_EQ(play::RecordTimeKey(c.d, c.l), c.timeKey);
+    EXPECT_EQ(play::RecordCountKey(c.d, c.l), c.countKey);
   }
 }
 
@@ -52,7 +52,7 @@ TEST(PlayRules, BestUnderTenSecondsCountsAsNoneAndTiesKeepTheBest) {
       {10.0f, 10.0f, false}, {10.5f, 10.0f, false},
       {30.0f, 40.0f, true},  {40.0f, 40.0f, false}, {40.01f, 40.0f, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(flow::ReplacesBest(c.run, c.best), c.replaced) << c.run << " vs " << c.best;
+  for (const auto& c : cases) EXPECT_EQ(play::ReplacesBest(c.run, c.best), c.replaced) << c.run << " vs " << c.best;
 }
 
 TEST(PlayRules, BoardOptionOpensThePlayScreenWithTheMenusChoice) {
