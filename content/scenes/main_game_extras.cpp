@@ -1,6 +1,6 @@
-// The play scene's line overlay: four line objects and the DrawLineProc that drives them.
+// The play scene's line overlay (not reached in play yet): four line objects and the LineOverlay that drives them.
 #include "content/scenes/parts.h"
-#include "screens/decor/draw_line_proc.h"
+#include "dormant/line_overlay.h"
 #include "engine/runtime/render.h"
 
 namespace content {
@@ -15,7 +15,7 @@ void BuildMainGameExtras(rt::Runtime& rt) {
     line->SetPosition(0, {8, 8, 8});
     line->SetPosition(1, {8, 8, 8});
   }
-  rt.CreateObject("DrawLineProc")->AddComponent<decor::DrawLineProc>();
+  rt.CreateObject("DrawLineProc")->AddComponent<decor::LineOverlay>();
 }
 
 }  // namespace content

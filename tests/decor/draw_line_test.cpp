@@ -1,5 +1,5 @@
 // The line overlay: widths per frame, flashing, points, parking.
-#include "screens/decor/draw_line_proc.h"
+#include "dormant/line_overlay.h"
 #include "decor_fixture.h"
 #include "engine/runtime/render.h"
 
@@ -11,7 +11,7 @@ class LineOverlay : public DecorFixture {
   void SetUp() override {
     DecorFixture::SetUp();
     content::BuildMainGameExtras(rt);
-    proc = rt.Find("DrawLineProc")->GetComponent<decor::DrawLineProc>();
+    proc = rt.Find("DrawLineProc")->GetComponent<decor::LineOverlay>();
     for (int k = 0; k < 4; ++k) lines[k] = rt.Find("DrawLine" + std::to_string(k))->GetComponent<rt::LineRenderer>();
     Frames(1);
     proc->SetLine0({0, 0, 0});
@@ -34,7 +34,7 @@ class LineOverlay : public DecorFixture {
         if (p != core::Vec3(8, 8, 8)) return false;
     return true;
   }
-  decor::DrawLineProc* proc = nullptr;
+  decor::LineOverlay* proc = nullptr;
   rt::LineRenderer* lines[4] = {};
 };
 
@@ -93,7 +93,7 @@ TEST_F(LineOverlay, ARestartBeginsAgainFromNoWidth) {
 TEST_F(LineOverlay, WithoutItsLineObjectsItSaysSoAndStaysOff) {
   rt::Runtime bare;
   core::LogCapture lines_log;
-  auto* p = bare.CreateObject("DrawLineProc")->AddComponent<decor::DrawLineProc>();
+  auto* p = bare.CreateObject("DrawLineProc")->AddComponent<decor::LineOverlay>();
   bare.Step(kDt);
   EXPECT_FALSE(p->ready());
   EXPECT_TRUE(lines_log.Contains("DrawLineProc: DrawLine0 with a line renderer not found; the overlay stays off"));

@@ -19,9 +19,10 @@ allowed=(
   "screens/start:game services/ads engine/runtime engine/core"
   "screens/decor:game engine/runtime engine/core"
   "screens/bonus:game engine/runtime engine/core"
+  "dormant:board_view board game engine/runtime engine/core"
   "content/art:engine/runtime engine/core"
   "content/sound:engine/core"
-  "content/scenes:content/art content/sound screens/play screens/start screens/decor screens/bonus board_view board game services/ads engine/runtime engine/core"
+  "content/scenes:dormant content/art content/sound screens/play screens/start screens/decor screens/bonus board_view board game services/ads engine/runtime engine/core"
 )
 bad=0
 for entry in "${allowed[@]}"; do

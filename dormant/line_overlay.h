@@ -1,4 +1,4 @@
-// A polyline of up to three segments through four points, shown steady or flashing for a time.
+// Not reached in play yet: a polyline of up to three segments through four points, shown steady or flashing for a time.
 #pragma once
 #include <array>
 
@@ -7,7 +7,7 @@
 
 namespace decor {
 
-class DrawLineProc : public rt::Component {
+class LineOverlay : public rt::Component {
  public:
   int lineLength = 2;  // points per line
   rt::Vec3 v0{8, 8, 8}, v1{8, 8, 8}, v2{8, 8, 8}, v3{8, 8, 8};

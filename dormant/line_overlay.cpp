@@ -1,5 +1,5 @@
-// DrawLineProc: shown phase grows the width, fade phase shrinks it, then the lines are parked.
-#include "screens/decor/draw_line_proc.h"
+// Not reached in play yet. LineOverlay: shown phase grows the width, fade phase shrinks it, then the lines are parked.
+#include "dormant/line_overlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 
 namespace decor {
 
-void DrawLineProc::Start() {
+void LineOverlay::Start() {
   ready_ = true;
   for (int k = 0; k < 4; ++k) {
     const std::string name = "DrawLine" + std::to_string(k);
@@ -25,7 +25,7 @@ void DrawLineProc::Start() {
   }
 }
 
-void DrawLineProc::StartLine(float val) {
+void LineOverlay::StartLine(float val) {
   FlashFlag = false;
   SetColorType = false;
   LineTime = val;
@@ -34,7 +34,7 @@ void DrawLineProc::StartLine(float val) {
   DrawLineTime0 = val;
 }
 
-void DrawLineProc::StartLine1(float val) {
+void LineOverlay::StartLine1(float val) {
   FlashFlag = true;
   SetColorType = true;
   FlashTime = 0;
@@ -44,14 +44,14 @@ void DrawLineProc::StartLine1(float val) {
   DrawLineTime0 = val;
 }
 
-void DrawLineProc::SetWidths(float w) {
+void LineOverlay::SetWidths(float w) {
   for (auto* l : lines_) {
     l->startWidth = w;
     l->endWidth = w;
   }
 }
 
-void DrawLineProc::SetPoints() {
+void LineOverlay::SetPoints() {
   const rt::Vec3 p[4] = {v0, v1, v2, v3};
   for (int k = 0; k < 3; ++k) {
     lines_[k]->SetPosition(0, p[k]);
@@ -59,14 +59,14 @@ void DrawLineProc::SetPoints() {
   }
 }
 
-void DrawLineProc::Park() {
+void LineOverlay::Park() {
   for (auto* l : lines_) {
     l->SetPosition(0, v00);
     l->SetPosition(1, v00);
   }
 }
 
-void DrawLineProc::Update() {
+void LineOverlay::Update() {
   // The line objects belong to the scene and may go before this component.
   for (const auto& o : objects_)
     if (!o) ready_ = false;

@@ -1,4 +1,4 @@
-// The flip of all tiles: a wave turning them toward the viewer column by column, and a turn away.
+// Not reached in play yet: the flip of all tiles, a wave turning them toward the viewer column by column, and a turn away.
 //
 // Nothing in the game starts a flip; a caller that does must call the update of
 // its direction every frame. Only the first FlipTiles tile indices are turned.
