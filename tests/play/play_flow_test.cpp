@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "board/board_model.h"
-#include "tests/flow/play_fixture.h"
+#include "tests/play/play_fixture.h"
 
 namespace flowtest {
 namespace {

@@ -1,5 +1,5 @@
 // Play HUD over a fake board: Hint and Reshuffle guards, taps on tiles, leaving buttons, re-skins, layout.
-#include "tests/flow/play_fixture.h"
+#include "tests/play/play_fixture.h"
 
 #include "engine/runtime/render.h"
 

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/flow/play_fixture.h"
+#include "tests/play/play_fixture.h"
 
 namespace flowtest {
 namespace {
