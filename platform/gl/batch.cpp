@@ -103,12 +103,8 @@ void QuadBatch::EnsureIndices(size_t quads) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 4), idx.data(), GL_STATIC_DRAW);
 }
 
-void QuadBatch::Draw(const core::Mat4& viewProj) {
+void QuadBatch::Upload() {
   if (runs_.empty()) return;
-  glUseProgram(prog_);
-  glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform1i(uTex_, 0);
-  glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   EnsureIndices(verts_.size() / 4);
@@ -117,6 +113,29 @@ void QuadBatch::Draw(const core::Mat4& viewProj) {
   if (bytes > vboBytes_) vboBytes_ = bytes * 2;
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboBytes_), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), verts_.data());
+  glBindVertexArray(0);
+}
+
+void QuadBatch::Track(DamageTracker& damage, const core::Mat4& viewProj, int W, int H, uint64_t pass) const {
+  for (const Run& r : runs_)
+    for (size_t q = r.firstQuad; q < r.firstQuad + r.quads; ++q) {
+      const Vertex* v = &verts_[q * 4];
+      WordHash h;
+      h.Add(pass), h.Add(r.tex);
+      h.Bytes(v, 4 * sizeof(Vertex));
+      const core::Vec3 c[4] = {{v[0].x, v[0].y, v[0].z}, {v[1].x, v[1].y, v[1].z}, {v[2].x, v[2].y, v[2].z},
+                               {v[3].x, v[3].y, v[3].z}};
+      damage.Add(h.value(), ProjectedBounds(viewProj, c, 4, W, H));
+    }
+}
+
+void QuadBatch::DrawUploaded(const core::Mat4& viewProj) {
+  if (runs_.empty()) return;
+  glUseProgram(prog_);
+  glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform1i(uTex_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
   for (const Run& r : runs_) {
     glBindTexture(GL_TEXTURE_2D, r.tex);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.quads * 6), GL_UNSIGNED_INT,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "platform/gl/damage.h"
 #include "platform/gl/gl.h"
 
 namespace sdlfe {
@@ -23,7 +24,15 @@ class QuadBatch {
   // Axis-aligned uv rectangle (u0, v0, u1, v1) with corner 0 at (u0, v0), 1 at (u1, v0).
   void Quad(GLuint tex, const core::Vec3 corners[4], const core::Vec4& uvRect, const core::Vec4& color);
   // Uploads everything once and draws it in order.
-  void Draw(const core::Mat4& viewProj);
+  void Draw(const core::Mat4& viewProj) {
+    Upload();
+    DrawUploaded(viewProj);
+  }
+  void Upload();
+  // Draws what the last Upload sent, again as often as asked (once per damaged rectangle).
+  void DrawUploaded(const core::Mat4& viewProj);
+  // Hands every quad to the tracker, in drawing order; `pass` tells batches apart.
+  void Track(DamageTracker& damage, const core::Mat4& viewProj, int W, int H, uint64_t pass) const;
   int drawCalls() const { return calls_; }
   size_t quadCount() const { return verts_.size() / 4; }
 

@@ -88,6 +88,11 @@ bool Renderer::Init(bool es, std::string* error) {
     GpuMesh& g = meshes_[k];
     g.indices = static_cast<GLsizei>(d.indices.size());
     g.closed = MeshIsClosed(kKinds[k]);
+    core::Vec3 lo(1e30f), hi(-1e30f);
+    for (const MeshVertex& v : d.vertices) {
+      lo = glm::min(lo, v.pos), hi = glm::max(hi, v.pos);
+    }
+    for (int c = 0; c < 8; ++c) g.corners[c] = {c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z};
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vbo);
     glGenBuffers(1, &g.ibo);
@@ -197,51 +202,36 @@ void Renderer::DrawMeshes(const core::Mat4& viewProj, bool transparent) {
     glBindTexture(GL_TEXTURE_2D, std::get<2>(key));
     glDrawElementsInstanced(GL_TRIANGLES, g.indices, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(list.size()));
     ++stats_.drawCalls;
-    stats_.meshInstances += static_cast<int>(list.size());
     offset += list.size() * sizeof(Instance);
   }
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
 }
 
-void Renderer::Draw(const rt::Runtime& rt, int W, int H) {
-  ++frame_;
-  stats_ = {};
-  groups_.clear();
-  items_.clear();
-  world_.Clear();
-  ui_.Clear();
-  glViewport(0, 0, W, H);
-  const rt::Camera* cam = rt.mainCamera();
-  const core::Vec4 clear = cam ? cam->clearColor : core::Vec4(0, 0, 0, 1);
-  glClearColor(clear.r, clear.g, clear.b, 1);
+void Renderer::SetKeptFrames(bool on) {
+  kept_ = on;
+  damage_.Invalidate();
+  if (!on) target_.Release();
+}
+
+void Renderer::TrackMeshes(const core::Mat4& viewProj, int W, int H) {
+  for (const bool transparent : {false, true})
+    for (const auto& [key, list] : groups_) {
+      if (std::get<0>(key) != transparent) continue;
+      const GpuMesh& g = meshes_[std::get<1>(key)];
+      for (const Instance& in : list) {
+        WordHash h;
+        h.Add(transparent), h.Add(std::get<1>(key)), h.Add(std::get<2>(key));
+        h.Bytes(&in, sizeof in);
+        damage_.Add(h.value(), ProjectedBounds(viewProj * glm::make_mat4(in.model), g.corners, 8, W, H));
+      }
+    }
+}
+
+void Renderer::DrawPasses(const core::Mat4& viewProj, bool world, int W, int H) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glFrontFace(GL_CCW);
-  glCullFace(GL_BACK);
-
-  if (cam && W > 0 && H > 0) {
-    const core::Mat4 view = cam->ViewMatrix();
-    const core::Mat4 viewProj = cam->ProjectionMatrix(static_cast<float>(W) / H) * view;
-    Gather(rt, view);
-    // Far first; ties keep hierarchy order so equal sprites never flicker.
-    std::stable_sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) {
-      if (a.layer != b.layer) return a.layer < b.layer;
-      if (a.order != b.order) return a.order < b.order;
-      if (a.depth != b.depth) return a.depth > b.depth;
-      return a.seq < b.seq;
-    });
-    for (const auto& it : items_) EmitItem(it, *cam);
-    textures_.Flush();
-
-    std::vector<Instance> all;
-    for (const auto& [key, list] : groups_) all.insert(all.end(), list.begin(), list.end());
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    const size_t bytes = all.size() * sizeof(Instance);
-    if (bytes > instanceBytes_) instanceBytes_ = bytes * 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes_), nullptr, GL_STREAM_DRAW);
-    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), all.data());
-
+  if (world) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
@@ -254,13 +244,91 @@ void Renderer::Draw(const rt::Runtime& rt, int W, int H) {
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
-    world_.Draw(viewProj);
+    world_.DrawUploaded(viewProj);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    stats_.worldQuads = static_cast<int>(world_.quadCount());
-    stats_.drawCalls += world_.drawCalls();
   }
-  DrawUI(rt, W, H);
+  DrawUI(W, H);
+}
+
+bool Renderer::Draw(const rt::Runtime& rt, int W, int H, bool show) {
+  ++frame_;
+  stats_ = {};
+  groups_.clear();
+  items_.clear();
+  world_.Clear();
+  ui_.Clear();
+  const long uploads = textures_.uploads();
+  const rt::Camera* cam = rt.mainCamera();
+  const core::Vec4 clear = cam ? cam->clearColor : core::Vec4(0, 0, 0, 1);
+  const bool world = cam && W > 0 && H > 0;
+  core::Mat4 viewProj(1.0f);
+  if (world) {
+    const core::Mat4 view = cam->ViewMatrix();
+    viewProj = cam->ProjectionMatrix(static_cast<float>(W) / H) * view;
+    Gather(rt, view);
+    // Far first; ties keep hierarchy order so equal sprites never flicker.
+    std::stable_sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) {
+      if (a.layer != b.layer) return a.layer < b.layer;
+      if (a.order != b.order) return a.order < b.order;
+      if (a.depth != b.depth) return a.depth > b.depth;
+      return a.seq < b.seq;
+    });
+    for (const auto& it : items_) EmitItem(it, *cam);
+  }
+  EmitUI(rt, W, H);
+  textures_.Flush();
+
+  // What to draw: everything, or with kept frames the rectangles that changed.
+  std::vector<PixelRect> rects{{0, 0, W, H}};
+  if (kept_) {
+    WordHash look;
+    look.Add(W), look.Add(H), look.Add(clear), look.Add(world), look.Add(viewProj);
+    damage_.Begin(W, H, look.value());
+    // New pictures regenerate their page's mipmaps, which other pictures share.
+    if (textures_.uploads() != uploads) damage_.Invalidate();
+    TrackMeshes(viewProj, W, H);
+    world_.Track(damage_, viewProj, W, H, 1);
+    ui_.Track(damage_, UIProjection(W, H), W, H, 2);
+    if (!target_.Bind(W, H)) damage_.Invalidate();
+    rects = damage_.End();
+    if (rects.empty() && !show) {
+      text_.Evict(frame_);
+      return false;
+    }
+  }
+
+  if (world) {
+    std::vector<Instance> all;
+    for (const auto& [key, list] : groups_) all.insert(all.end(), list.begin(), list.end());
+    stats_.meshInstances = static_cast<int>(all.size());
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const size_t bytes = all.size() * sizeof(Instance);
+    if (bytes > instanceBytes_) instanceBytes_ = bytes * 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes_), nullptr, GL_STREAM_DRAW);
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), all.data());
+    world_.Upload();
+  }
+  ui_.Upload();
+  glViewport(0, 0, W, H);
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glFrontFace(GL_CCW);
+  glCullFace(GL_BACK);
+  const bool whole = rects.size() == 1 && rects[0] == PixelRect{0, 0, W, H};
+  for (const PixelRect& r : rects) {
+    if (!whole) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+    }
+    DrawPasses(viewProj, world, W, H);
+    stats_.redrawnPixels += r.area();
+  }
+  glDisable(GL_SCISSOR_TEST);
+  if (kept_) target_.Show();
+  stats_.worldQuads = static_cast<int>(world_.quadCount());
+  stats_.uiQuads = static_cast<int>(ui_.quadCount());
+  stats_.drawCalls += world_.drawCalls() + ui_.drawCalls();
   text_.Evict(frame_);
+  return true;
 }
 
 }  // namespace sdlfe

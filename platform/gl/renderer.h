@@ -9,6 +9,8 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/ui.h"
 #include "platform/gl/batch.h"
+#include "platform/gl/damage.h"
+#include "platform/gl/frame_target.h"
 #include "platform/gl/gl.h"
 #include "platform/gl/glyphs.h"
 #include "platform/gl/text_cache.h"
@@ -21,7 +23,11 @@ struct FrameStats {
   int meshInstances = 0;
   int worldQuads = 0;
   int uiQuads = 0;
+  long redrawnPixels = 0;  // pixels drawn again; the whole target unless kept frames are on
 };
+
+// The UI pass's projection: pixels, origin top-left, y down.
+core::Mat4 UIProjection(int width, int height);
 
 // Rank of a sprite sorting layer; unknown names sort just after "Default".
 int SortingLayerRank(const std::string& layer);
@@ -35,8 +41,13 @@ class Renderer {
 
   // Needs a current context; `es` tells which shading language it speaks.
   bool Init(bool es, std::string* error);
-  // One frame into the bound framebuffer of width x height pixels.
-  void Draw(const rt::Runtime& rt, int width, int height);
+  // One frame into the window's framebuffer of width x height pixels. With kept
+  // frames only what changed is drawn, and false (nothing drawn, nothing to show)
+  // when nothing did and `show` is off.
+  bool Draw(const rt::Runtime& rt, int width, int height, bool show = true);
+  // Keeps the last frame in a target of its own and draws only the rectangles that
+  // changed; for framebuffers without multisampling, where the copy matches.
+  void SetKeptFrames(bool on);
   const FrameStats& stats() const { return stats_; }
   long textureUploads() const { return textures_.uploads(); }
   size_t cachedTexts() const { return text_.size(); }
@@ -52,6 +63,7 @@ class Renderer {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indices = 0;
     bool closed = true;
+    core::Vec3 corners[8];  // of its bounding box, for the pixels an instance can touch
   };
   // Something drawn in the sorted, blended part of the world pass.
   struct WorldItem {
@@ -69,7 +81,10 @@ class Renderer {
   void EmitSprite(const rt::SpriteRenderer& s);
   void EmitLine(const rt::LineRenderer& l, const core::Vec3& eye);
   void EmitParticles(const rt::ParticleSystem& p, const rt::Camera& cam);
-  void DrawUI(const rt::Runtime& rt, int width, int height);
+  void EmitUI(const rt::Runtime& rt, int width, int height);
+  void DrawUI(int width, int height);
+  void TrackMeshes(const core::Mat4& viewProj, int W, int H);
+  void DrawPasses(const core::Mat4& viewProj, bool world, int W, int H);
   void EmitUITree(const rt::Object& o, float W, float H);
   void EmitImage(const rt::UIImage& img, const rt::Rect& r, float scale);
   void EmitText(const rt::UIText& t, const rt::Rect& r, float scale);
@@ -86,6 +101,9 @@ class Renderer {
   std::map<GroupKey, std::vector<Instance>> groups_;
   std::vector<WorldItem> items_;
   FrameStats stats_;
+  bool kept_ = false;
+  FrameTarget target_;
+  DamageTracker damage_;
   long frame_ = 0;
 };
 

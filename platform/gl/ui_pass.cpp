@@ -14,7 +14,7 @@ bool UnderCanvas(const rt::Object& o) {
 }
 }  // namespace
 
-void Renderer::DrawUI(const rt::Runtime& rt, int W, int H) {
+void Renderer::EmitUI(const rt::Runtime& rt, int W, int H) {
   struct Root {
     int order;
     long seq;
@@ -29,17 +29,21 @@ void Renderer::DrawUI(const rt::Runtime& rt, int W, int H) {
         if (cv && cv->enabled && !UnderCanvas(o)) roots.push_back({cv->sortOrder, seq, &o});
       },
       false);
-  if (roots.empty()) return;
   std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) { return a.order < b.order; });
   for (const Root& r : roots) EmitUITree(*r.obj, static_cast<float>(W), static_cast<float>(H));
-  textures_.Flush();
+}
+
+core::Mat4 UIProjection(int W, int H) {
+  // Pixels, origin top-left, y down, as the UI rectangles are.
+  return glm::ortho(0.0f, static_cast<float>(W), static_cast<float>(H), 0.0f, -1.0f, 1.0f);
+}
+
+void Renderer::DrawUI(int W, int H) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  // Pixels, origin top-left, y down, as the UI rectangles are.
-  ui_.Draw(glm::ortho(0.0f, static_cast<float>(W), static_cast<float>(H), 0.0f, -1.0f, 1.0f));
-  stats_.uiQuads = static_cast<int>(ui_.quadCount());
+  ui_.DrawUploaded(UIProjection(W, H));
   stats_.drawCalls += ui_.drawCalls();
 }
 

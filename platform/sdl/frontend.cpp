@@ -118,6 +118,9 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
   renderer_ = std::make_unique<Renderer>(*fonts_);
   if (!renderer_->Init(es_, error)) return false;
   if (samples_ > 0 && !es_) glEnable(GL_MULTISAMPLE);  // always on in ES
+  // Without multisampling a kept copy of the frame matches the window's own pixels,
+  // so only what changed need be drawn.
+  renderer_->SetKeptFrames(samples_ == 0);
   // Sprites draw their pictures from glyphs, so fonts come before the first frame.
   rt_.SetTextRasterizer(fonts_.get());
   sound_ = std::make_unique<Sound>();
@@ -189,8 +192,10 @@ bool Frontend::StepAndDraw(float dt) {
     }
   }
   if (!drewThis_) return false;
+  // A frame the digest let through may still change no pixel (an object off screen).
+  drewThis_ = renderer_->Draw(rt_, dw_, dh_, redraw_ || !skipUnchanged_);
   redraw_ = false;
-  renderer_->Draw(rt_, dw_, dh_);
+  if (!drewThis_) return false;
   ++drawn_;
   return true;
 }

@@ -1,14 +1,17 @@
 // Frames that show nothing new are not drawn; a change, a forced redraw and slow ambient motion are;
-// pictures are kept on the GPU only.
+// pictures are kept on the GPU only; a frame drawn only where it changed matches the whole frame.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "engine/runtime/render.h"
 #include "platform/sdl/frontend.h"
 #include "tests/sdl/scene_fixture.h"
 
 namespace {
+
+constexpr int kW = 160, kH = 240;
 
 class Idle : public ::testing::Test {
  protected:
@@ -17,8 +20,8 @@ class Idle : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     sdltest::LoadTestScene(rt_, &scene_);
     sdlfe::WindowOptions opt;
-    opt.width = 160;
-    opt.height = 240;
+    opt.width = kW;
+    opt.height = kH;
     std::string err;
     ASSERT_TRUE(fe_.Open(opt, &err)) << err;
     fe_.SetSkipUnchanged(true);
@@ -71,6 +74,8 @@ TEST_F(Idle, AmbientMotionIsShownAtALowerRate) {
   Run(2);
   rt::Object* spin = rt_.CreateObject("Spin");
   spin->SetAmbient(true);
+  // Something to see turning: a frame that changes no pixel is not drawn at all.
+  spin->AddComponent<rt::SpriteRenderer>()->sprite = scene_.faces[0]->GetComponent<rt::SpriteRenderer>()->sprite;
   Run(1);
   long drawn = 0;
   for (int i = 0; i < 60; ++i) {
@@ -98,6 +103,90 @@ TEST_F(Idle, PicturesLetTheirPixelsGoOnceUploaded) {
 TEST_F(Idle, EveryFrameIsDrawnWhenSkippingIsOff) {
   fe_.SetSkipUnchanged(false);
   EXPECT_EQ(Run(10), 10);
+}
+
+class KeptFrames : public Idle {
+ protected:
+  void SetUp() override {
+    Idle::SetUp();
+    // What the window uses without multisampling; asked for so the test holds wherever it runs.
+    fe_.renderer().SetKeptFrames(true);
+    Frame();
+  }
+  // One frame; true when it was drawn.
+  bool Frame() {
+    fe_.PumpEvents();
+    const bool drawn = fe_.StepAndDraw(1.0f / 60);
+    if (drawn) picture_ = fe_.ReadPixels();
+    fe_.Present();
+    return drawn;
+  }
+  long Redrawn() { return fe_.renderer().stats().redrawnPixels; }
+  // The picture of the standing scene drawn from nothing.
+  rt::Image Whole() {
+    fe_.renderer().SetKeptFrames(true);
+    fe_.RedrawNext();
+    EXPECT_TRUE(Frame());
+    EXPECT_EQ(Redrawn(), kW * kH);
+    return picture_;
+  }
+  rt::Image picture_;
+};
+
+TEST_F(KeptFrames, APartlyDrawnFrameMatchesTheWholeFrame) {
+  struct Case {
+    const char* what;
+    std::function<void(sdltest::TestScene&)> change;
+  };
+  const Case cases[] = {
+      {"text changed", [](sdltest::TestScene& s) { s.text->SetText("Level 12  03:46"); }},
+      {"tile lifted", [](sdltest::TestScene& s) { s.tiles[1]->SetLocalPosition({0, 0.3f, 0}); }},
+      {"face hidden", [](sdltest::TestScene& s) { s.faces[0]->SetActive(false); }},
+      {"face shown again", [](sdltest::TestScene& s) { s.faces[0]->SetActive(true); }},
+      {"panel recoloured", [](sdltest::TestScene& s) {
+         s.panel->GetComponent<rt::UIImage>()->color = {0.2f, 0.9f, 0.4f, 0.5f};
+       }},
+      {"tiles moved over each other", [](sdltest::TestScene& s) {
+         s.tiles[2]->SetLocalPosition({-1.2f, 0.1f, 0.2f});
+         s.tiles[0]->SetLocalPosition({-1.0f, 0.2f, 0});
+       }},
+      {"round plate moved over the panel", [](sdltest::TestScene& s) {
+         s.rounded->GetComponent<rt::RectTransform>()->Place({0, 0}, {200, 100}, {300, 160}, {0, 0});
+         s.rounded->GetComponent<rt::UIImage>()->color = {0.9f, 0.1f, 0.8f, 0.7f};
+       }},
+      {"panel raised above the plate, nothing else changed", [](sdltest::TestScene& s) {
+         rt::Object* canvas = s.panel->parent();
+         s.panel->SetParent(s.rounded);
+         s.panel->SetParent(canvas);  // now its canvas's last child
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change(scene_);
+    ASSERT_TRUE(Frame());
+    EXPECT_GT(Redrawn(), 0);
+    EXPECT_LT(Redrawn(), kW * kH) << "drawn whole: the case checks nothing";
+    const rt::Image part = picture_;
+    const rt::Image whole = Whole();
+    ASSERT_EQ(part.rgba.size(), whole.rgba.size());
+    EXPECT_TRUE(part.rgba == whole.rgba);
+  }
+}
+
+TEST_F(KeptFrames, AChangeNothingShowsDrawsNoPixel) {
+  // Moves an object with nothing to draw: the scene's digest changes, the picture does not.
+  rt::Object* empty = rt_.CreateObject("Empty");
+  Frame();
+  empty->SetLocalPosition({3, 0, 1});
+  const long drawn = fe_.framesDrawn();
+  EXPECT_FALSE(Frame());
+  EXPECT_EQ(fe_.framesDrawn(), drawn);
+}
+
+TEST_F(KeptFrames, ATextChangeRedrawsItsCornerOnly) {
+  scene_.text->SetText("Level 12  03:46");
+  ASSERT_TRUE(Frame());
+  EXPECT_LT(Redrawn(), kW * kH / 5);
 }
 
 }  // namespace
