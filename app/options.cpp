@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "board/level_names.h"
 #include "engine/core/cli.h"
 #include "engine/core/parse.h"
 
@@ -17,12 +18,6 @@ bool FileAtFrame(const std::string& s, std::pair<std::string, long>* out) {
   return true;
 }
 
-bool ValidBoard(const std::string& b) {
-  if (b == "easy" || b == "hard" || b == "random") return true;
-  long n;
-  return b.size() > 2 && b.compare(0, 2, "R-") == 0 && ToLong(b.substr(2), &n) && n >= 1 && n <= 16 &&
-         b.substr(2) == std::to_string(n);
-}
 [[noreturn]] void Bad(const std::string& name, const std::string& v, const std::string& what) {
   throw core::BadValue("bad value '" + v + "' for " + name + ": " + what);
 }
@@ -131,8 +126,9 @@ std::unique_ptr<CLI::App> Table(AppOptions* o) {
   app->add_option_function<std::string>(
       "--board",
       [o](const std::string& v) {
-        if (!ValidBoard(v)) Bad("--board", v, "expected easy, hard, random or R-1 .. R-16");
-        o->board = v;
+        const auto choice = board::ParseLevelName(v);
+        if (!choice) Bad("--board", v, std::string("expected ") + board::kLevelNamesHelp);
+        o->board = board::LevelName(*choice);
       },
       "start on a board: easy, hard, random, R-1 .. R-16")
       ->type_name("NAME");

@@ -8,6 +8,7 @@
 
 #include "autoplay/bot.h"
 #include "autoplay/state_dump.h"
+#include "board/level_names.h"
 #include "content/scenes/content.h"
 #include "game/state.h"
 #include "screens/start/menu_screen.h"
@@ -51,7 +52,8 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long seed, std::string* e
 
   content::Options copt;
   // The bot comes in through the menu unless the board has no menu button.
-  const bool viaMenu = opt.board.empty() || opt.board == "easy" || opt.board == "hard" || opt.board == "random";
+  const auto choice = board::ParseLevelName(opt.board);
+  const bool viaMenu = !choice || choice->random || choice->selDiff == 0;
   copt.board = opt.autoplay.empty() || !viaMenu ? opt.board : "";
   copt.noAds = opt.noAds;
   copt.dataDir = dir;
@@ -60,7 +62,7 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long seed, std::string* e
 
   if (!opt.autoplay.empty()) {
     autoplay::BotOptions b;
-    b.board = opt.board.empty() ? "easy" : opt.board;
+    b.board = choice ? board::LevelName(*choice) : "easy";
     b.solver = opt.autoplay == "solver";
     b.delay = opt.autoplayDelay;
     b.games = opt.games;

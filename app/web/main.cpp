@@ -7,6 +7,7 @@
 #include <string>
 
 #include "autoplay/state_dump.h"
+#include "board/level_names.h"
 #include "content/scenes/content.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -90,10 +91,10 @@ int main() {
   content::Options copt;
   copt.noAds = !Take(js_query("noads")).empty();
   const std::string board = Take(js_query("board"));
-  if (board == "easy" || board == "hard" || board == "random")
-    copt.board = board;
+  if (const auto choice = board::ParseLevelName(board))
+    copt.board = board::LevelName(*choice);
   else if (!board.empty())
-    core::Log("Page option board=" + board + " is not easy, hard or random; ignored");
+    core::Log("Page option board=" + board + " is not " + board::kLevelNamesHelp + "; ignored");
   content::RegisterAll(rt, copt);
   rt.LoadSceneNow(content::FirstScene(rt, copt));
   page.SetFixedStep(StepFrom(Take(js_query("dt"))));

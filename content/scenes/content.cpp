@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/level_names.h"
 #include "content/scenes/parts.h"
 #include "game/state.h"
 #include "engine/core/random.h"
@@ -24,21 +25,11 @@ void RegisterAll(rt::Runtime& rt, const Options& opt) {
 std::string FirstScene(rt::Runtime& rt, const Options& opt) {
   if (opt.board.empty()) return "Start";
   // Straight to the play screen with the choice the menu would have made.
+  const auto choice = board::ParseLevelName(opt.board);
+  if (!choice) return "Start";
   auto& menu = rt.State<game::Choice>();
-  if (opt.board == "easy" || opt.board == "hard") {
-    menu.SelDiff = 0;
-    menu.SelLevel = opt.board == "hard" ? 1 : 0;
-  } else if (opt.board == "random") {
-    menu.SelDiff = 1;
-    menu.SelLevel = rt.random().Range(0, 16);
-  } else {
-    int level = -1;
-    for (int n = 1; n <= 16; ++n)
-      if (opt.board == "R-" + std::to_string(n)) level = n - 1;
-    if (level < 0) return "Start";
-    menu.SelDiff = 1;
-    menu.SelLevel = level;
-  }
+  menu.SelDiff = choice->selDiff;
+  menu.SelLevel = choice->random ? rt.random().Range(0, 16) : choice->selLevel;
   return "MainGame";
 }
 

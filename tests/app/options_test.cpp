@@ -55,6 +55,12 @@ TEST(Options, EverySwitchSetsItsField) {
   EXPECT_EQ(o.logFile, "l.txt");
 }
 
+TEST(Options, BoardNamesAreReadAsOrchardBoardReadsThem) {
+  EXPECT_EQ(Parse({"--board", "Easy"}).board, "easy");
+  EXPECT_EQ(Parse({"--board", "r-7"}).board, "R-7");
+  EXPECT_EQ(Parse({"--board", "RANDOM"}).board, "random");
+}
+
 TEST(Options, PlainAutoplayAndLastValueWins) {
   const AppOptions o = Parse({"--autoplay", "--seed", "1", "--seed", "2"});
   EXPECT_EQ(o.autoplay, "plain");

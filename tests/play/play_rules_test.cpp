@@ -63,7 +63,7 @@ TEST(PlayRules, BoardOptionOpensThePlayScreenWithTheMenusChoice) {
     int d, l;
   } cases[] = {
       {"", "Start", 9, 9},       {"easy", "MainGame", 0, 0}, {"hard", "MainGame", 0, 1}, {"R-1", "MainGame", 1, 0},
-      {"R-16", "MainGame", 1, 15}, {"R-17", "Start", 9, 9},  {"R-0", "Start", 9, 9},     {"Easy", "Start", 9, 9},
+      {"R-16", "MainGame", 1, 15}, {"R-17", "Start", 9, 9},  {"R-0", "Start", 9, 9},     {"Easy", "MainGame", 0, 0},
   };
   for (const auto& c : cases) {
     rt.State<game::Choice>().SelDiff = rt.State<game::Choice>().SelLevel = 9;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "board/board_picture.h"
+#include "board/level_names.h"
 #include "engine/core/random.h"
 
 namespace board_tool {
@@ -15,28 +16,6 @@ bool ParseNumber(const std::string& s, T& out) {
   const char* end = s.data() + s.size();
   auto [p, ec] = std::from_chars(s.data(), end, out);
   return ec == std::errc() && p == end && !s.empty();
-}
-
-// easy, hard or R-1 .. R-16 to the menu's choice.
-bool ParseLevel(const std::string& name, int& selDiff, int& selLevel) {
-  if (name == "easy" || name == "Easy") {
-    selDiff = 0;
-    selLevel = 0;
-    return true;
-  }
-  if (name == "hard" || name == "Hard") {
-    selDiff = 0;
-    selLevel = 1;
-    return true;
-  }
-  int k = 0;
-  if (name.size() > 2 && (name[0] == 'R' || name[0] == 'r') && name[1] == '-' && ParseNumber(name.substr(2), k) &&
-      k >= 1 && k <= 16) {
-    selDiff = 1;
-    selLevel = k - 1;
-    return true;
-  }
-  return false;
 }
 
 core::CliOutcome Misuse(std::string* text, const std::string& line) {
@@ -83,8 +62,11 @@ core::CliOutcome ParseCommand(const std::vector<std::string>& args, Command* out
     if (deal != "classic" && deal != "winnable")
       return Misuse(text, "--deal wants classic or winnable, not '" + deal + "'");
     c.winnable = deal == "winnable";
-    if (!ParseLevel(name, c.selDiff, c.selLevel))
+    const auto choice = board::ParseLevelName(name);
+    if (!choice || choice->random)
       return Misuse(text, "unknown level '" + name + "' (easy, hard, R-1 .. R-16)");
+    c.selDiff = choice->selDiff;
+    c.selLevel = choice->selLevel;
   } else if (*path) {
     c.kind = Command::Path;
     for (int i = 0; i < 4; ++i)
