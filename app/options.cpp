@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "board/board.h"
 #include "board/level_names.h"
 #include "engine/core/cli.h"
 #include "engine/core/parse.h"
@@ -175,6 +176,17 @@ std::unique_ptr<CLI::App> Table(AppOptions* o) {
       "classic deals (the default, a seed repeats its deal) or winnable ones, for this run; without it the "
       "menu's Winnable deals switch decides")
       ->type_name("classic|winnable");
+  app->add_option_function<std::string>(
+      "--gravity",
+      [o](const std::string& v) {
+        board::Gravity g;
+        if (!board::ParseGravity(v, &g)) Bad("--gravity", v, "expected none, down, up, left or right");
+        o->gravity = v;
+      },
+      "where tiles fall after a pair is taken, on every board of this run; without it the menu's Falling tiles "
+      "switch decides (off: none; on: down on Easy and Hard, the random boards each their own way)")
+      ->type_name("none|down|up|left|right");
+  app->add_flag("--no-bonus", o->noBonus, "no bonus cards after a cleared board");
   app->add_flag("--no-ads", o->noAds, "no house promotions");
   app->add_option("--log", o->logFile, "write the log to FILE instead of the data folder's orchard.log; - for stderr")
       ->type_name("FILE");

@@ -23,6 +23,8 @@ struct AppOptions {
   std::vector<std::pair<std::string, long>> dumps;
   bool noAds = false;
   std::string deal;  // "", "classic" or "winnable"; empty: the menu's stored choice
+  std::string gravity;  // "", or none|down|up|left|right; empty: the menu's Falling tiles switch
+  bool noBonus = false;
   std::string board;  // start on the play screen with this board
   std::string autoplay;  // "", "plain" or "solver"
   float autoplayDelay = 0.4f;

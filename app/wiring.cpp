@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "autoplay/bot.h"
+#include "board/board.h"
 #include "autoplay/state_dump.h"
 #include "board/level_names.h"
 #include "content/scenes/content.h"
@@ -49,6 +50,11 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long seed, std::string* e
   // The command line decides for this run; otherwise the menu's stored switch.
   rt.State<game::Choice>().WinnableDeals =
       opt.deal.empty() ? rt.store().GetInt(start::kWinnableDealsKey, 0) == 1 : opt.deal == "winnable";
+  auto& choice = rt.State<game::Choice>();
+  choice.FallingTiles = rt.store().GetInt(start::kFallingTilesKey, 0) == 1;
+  board::Gravity gravity;
+  if (board::ParseGravity(opt.gravity, &gravity)) choice.GravityOverride = static_cast<int>(gravity);
+  choice.BonusRound = !opt.noBonus && opt.autoplay.empty();  // the bot plays boards, not cards
 
   content::Options copt;
   // The bot comes in through the menu unless the board has no menu button.

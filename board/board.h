@@ -1,6 +1,7 @@
 // The rules as a value: the board's grids and the operations of a move, with no scene behind them.
 #pragma once
 #include <array>
+#include <string>
 #include <vector>
 
 namespace board {
@@ -43,6 +44,11 @@ enum class Outcome { InPlay, Cleared, NoPairLeft };
 
 // Where tiles fall after a pair is taken; None keeps every tile where it is.
 enum class Gravity { None, Down, Up, Left, Right };
+
+// "none", "down", "up", "left", "right": the command lines' and store keys' names.
+const char* GravityName(Gravity g);
+// The name back to the value; false (and *out unchanged) for any other text.
+bool ParseGravity(const std::string& name, Gravity* out);
 
 // One tile moved by a fall.
 struct Move {

@@ -110,6 +110,12 @@ class BoardModel {
   void ShiftDownStartup(int rei, BoardObjects& objs = BoardObjects::None());
   // Lowest row with no blocked cell, or -1.
   int CheckHLineEmpty() const;
+  // Starts the shift movement for the tiles a removal let fall (Board::RemovePair's
+  // moves, already made on the grids); false when none moved.
+  bool SlideFallen(const std::vector<Move>& moved, BoardObjects& objs = BoardObjects::None());
+  // Seconds of the shift movement, and the speed factor that covers a slide in them.
+  static constexpr float kShiftTime = 0.5f;
+  static constexpr float kShiftSpeed = 1.0f / kShiftTime;
 
   // --- Cells and names ---
   static bool IsTile(int idx) { return Board::IsTile(idx); }
@@ -174,6 +180,8 @@ class BoardModel {
   void SetTrackPoints(const Path& path, int& count, core::Vec3& p0, core::Vec3& p1) const;
   // One cell of a shift: copy src into dst; if a tile arrived, aim it at dst.
   bool ShiftCell(int dstX, int dstY, int srcX, int srcY, BoardObjects& objs, bool setVisibility);
+  // Aims tile t (if it is one) at cell dst for the settle movement and renames its object.
+  bool AimTile(int t, Cell dst, BoardObjects& objs, bool setVisibility);
   bool RefuseShift(const char* op, int x, int y) const;
 
   BoardState& g_;

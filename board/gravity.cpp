@@ -8,11 +8,29 @@
 // gravity side; the free cells end at the far end. Obstacles never move and no
 // tile passes one. A cell outside the layout inside the segment is a cell like
 // any other, as it is for the path search.
+#include <string>
 #include <vector>
 
 #include "board/board.h"
 
 namespace board {
+namespace {
+constexpr const char* kGravityNames[] = {"none", "down", "up", "left", "right"};
+}  // namespace
+
+const char* GravityName(Gravity g) {
+  const int i = static_cast<int>(g);
+  return i >= 0 && i < 5 ? kGravityNames[i] : "none";
+}
+
+bool ParseGravity(const std::string& name, Gravity* out) {
+  for (int i = 0; i < 5; ++i)
+    if (name == kGravityNames[i]) {
+      *out = static_cast<Gravity>(i);
+      return true;
+    }
+  return false;
+}
 
 void Board::Fall(Cell c, std::vector<Move>& moved) {
   if (gravity == Gravity::None || !IsInGrid(c.x, c.y)) return;

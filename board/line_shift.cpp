@@ -20,14 +20,34 @@ bool BoardModel::RefuseShift(const char* op, int x, int y) const {
 }
 
 bool BoardModel::ShiftCell(int dstX, int dstY, int srcX, int srcY, BoardObjects& objs, bool setVisibility) {
-  auto& mc = g_.Board;
-  const int t = mc.MoveCell({dstX, dstY}, {srcX, srcY});
+  const int t = g_.Board.MoveCell({dstX, dstY}, {srcX, srcY});
+  return AimTile(t, {dstX, dstY}, objs, setVisibility);
+}
+
+bool BoardModel::AimTile(int t, Cell dst, BoardObjects& objs, bool setVisibility) {
   if (!IsTile(t) || !HasTileSlot(t)) return false;
-  childCubeObjNewPos[t] = CellPosition(dstX, dstY);
+  childCubeObjNewPos[t] = CellPosition(dst.x, dst.y);
   childCubeObjOrgPos[t] = objs.TilePosition(*this, t);
   childCubeObjDistance[t] = glm::distance(childCubeObjOrgPos[t], childCubeObjNewPos[t]);
-  objs.OnTileShifted(t, dstX, dstY, setVisibility, dstY < mc.maxY);
+  objs.OnTileShifted(t, dst.x, dst.y, setVisibility, dst.y < g_.Board.maxY);
   return true;
+}
+
+bool BoardModel::SlideFallen(const std::vector<Move>& moved, BoardObjects& objs) {
+  bool any = false;
+  for (const Move& m : moved) {
+    const int t = IsInGrid(m.to.x, m.to.y) ? g_.Board.tiles[m.to.x][m.to.y] : -1;
+    if (!AimTile(t, m.to, objs, false)) continue;
+    // The drop's slower speed factors would leave a tile short of its cell when
+    // the shift's 0.5 s run out; at 2 every fallen tile lands as they end.
+    childCubeObjSpeed[t] = kShiftSpeed;
+    any = true;
+  }
+  if (any) {
+    MoveTime = kShiftTime;
+    BusyTime = std::max(BusyTime, 0.3f);
+  }
+  return any;
 }
 
 void BoardModel::ShiftDownLineStartup(int rex, int rey, BoardObjects& objs) {

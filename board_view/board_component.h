@@ -20,6 +20,11 @@ using Clip = std::shared_ptr<rt::AudioClip>;
 // The opening's steps, from the mole rising to the dealt board.
 enum class OpeningStep { None = 0, MoleRises = 100, MoleLooks = 101, MoleDucks = 102, HideMole = 200, Settle = 201, Deal = 202, Dealt = 203 };
 
+// Where the chosen board's tiles fall: --gravity when given, else none with the
+// Falling tiles switch off, else down on Easy and Hard and, on the random boards,
+// down, left, up, right by their number.
+board::Gravity GravityFor(const game::Choice& choice);
+
 class BoardComponent : public rt::Component, public board::BoardObjects {
  public:
   static constexpr int AniObjMax = 10;
@@ -139,6 +144,8 @@ class BoardComponent : public rt::Component, public board::BoardObjects {
   bool saidUnclearable = false;
   // Points the hint's pair (enPairHit...) at the next pair of a clearing order.
   void FollowClearingOrder();
+  // The player took `taken`: when it is the order's next pair, the order moves on.
+  void TakeFromHintPlan(const board::Pair& taken);
 
   rt::ObjectRef hintArrow0, hintArrow1;
   int ShowHintStep = 0;

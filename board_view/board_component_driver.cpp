@@ -14,6 +14,17 @@ BoardComponent::BoardComponent(rt::Runtime& rt)
   RegisterMessages();
 }
 
+board::Gravity GravityFor(const game::Choice& c) {
+  if (c.GravityOverride >= 0 && c.GravityOverride <= static_cast<int>(board::Gravity::Right))
+    return static_cast<board::Gravity>(c.GravityOverride);
+  if (!c.FallingTiles) return board::Gravity::None;
+  if (c.SelDiff == 0) return board::Gravity::Down;
+  // Each random board falls its own way, so the sixteen play differently.
+  constexpr board::Gravity kCycle[] = {board::Gravity::Down, board::Gravity::Left, board::Gravity::Up,
+                                       board::Gravity::Right};
+  return kCycle[((c.SelLevel % 4) + 4) % 4];
+}
+
 void BoardComponent::RegisterMessages() {
   OnMessage("SeledObject", [this](const rt::MessageArg& arg) {
     if (auto* obj = std::get_if<rt::Object*>(&arg)) {
@@ -44,7 +55,7 @@ void BoardComponent::Awake() {
   // The top object under the scene root carries the opening's controller.
   while (root->parent() && root->parent()->parent()) root = root->parent();
   anim = root->GetComponent<rt::Animator>();
-  if (!anim) core::Log("MakeCube: no animation controller on " + root->name() + ", the opening shows nothing");
+  if (!anim) core::Log("BoardComponent: no animation controller on " + root->name() + ", the opening shows nothing");
   if (!gameObject()->GetComponent<rt::AudioSource>()) gameObject()->AddComponent<rt::AudioSource>();
 }
 
@@ -54,7 +65,7 @@ void BoardComponent::Start() {
   MoundGroup = runtime().Find("MoundGroup");
   if (!MoundGroup) {
     // Pieces need a parent to be cleared together.
-    core::Log("MakeCube: no MoundGroup in the scene, making one");
+    core::Log("BoardComponent: no MoundGroup in the scene, making one");
     MoundGroup = runtime().CreateObject("MoundGroup");
   }
   board.BusyTime = 0;
@@ -78,7 +89,9 @@ void BoardComponent::DealBoard() {
     board.CopyLevelString(LayoutOverride, board.SelLevel);
   }
   board.MasterScale = 1.0f;
-  board.winnableDeal = choice.WinnableDeals;
+  // A bonus card may have won this board a winnable deal.
+  board.winnableDeal = choice.WinnableDeals || round.reward.winnableDeal;
+  board.Value().gravity = GravityFor(choice);
   board.InitData();
   round.CardAmount = board.Value().tileCount;
   CreateTiles(0, 0);

@@ -32,7 +32,7 @@ void BoardComponent::SetHint(int) {
   HideSelectionMark1(0);
   selectedCount = 0;
   DestroyHintArrows();
-  if (choice.WinnableDeals) FollowClearingOrder();
+  if (board.winnableDeal) FollowClearingOrder();
   PlaceHintArrow(0, board.enPairHitX1, board.enPairHitY1);
   pendingClip = AudioGood;
   PlaceHintArrow(1, board.enPairHitX2, board.enPairHitY2);
@@ -41,12 +41,24 @@ void BoardComponent::SetHint(int) {
   ShowHintStep = 1;
 }
 
+void BoardComponent::TakeFromHintPlan(const board::Pair& taken) {
+  if (hintPlan.empty()) return;
+  const board::Pair& next = hintPlan.front();
+  if ((next.a == taken.a && next.b == taken.b) || (next.a == taken.b && next.b == taken.a))
+    hintPlan.erase(hintPlan.begin());
+}
+
 void BoardComponent::FollowClearingOrder() {
   const board::Board& b = board.Value();
-  // What is left of the order, if the player's pairs have not broken it.
-  std::vector<board::Pair> rest;
-  for (const board::Pair& p : hintPlan)
-    if (b.HasTile(p.a) && b.HasTile(p.b)) rest.push_back(p);
+  // The order as the player has followed it; else what is left of it when the
+  // player's pairs were its own but out of turn (with falling tiles its later
+  // cells only hold the right tiles when it is followed in turn).
+  std::vector<board::Pair> rest = hintPlan;
+  if (!board::ReplayClears(b, rest)) {
+    rest.clear();
+    for (const board::Pair& p : hintPlan)
+      if (b.HasTile(p.a) && b.HasTile(p.b)) rest.push_back(p);
+  }
   if (!board::ReplayClears(b, rest)) {
     board::SolveLimits limits;
     limits.maxPositions = kHintSearch;

@@ -100,12 +100,16 @@ void BoardComponent::RemovePair() {
   HideSelectionMark1(0);
   for (const rt::ObjectRef& t : {tile0, tile1})
     if (t && !t->name().empty()) t->SetName("D" + t->name().substr(1));
-  g.Board.RemovePair({TouchLocX0, TouchLocY0}, {TouchLocX1, TouchLocY1});
+  const board::Pair taken{{TouchLocX0, TouchLocY0}, {TouchLocX1, TouchLocY1}};
+  const std::vector<board::Move> fell = g.Board.RemovePair(taken.a, taken.b);
+  TakeFromHintPlan(taken);
   round.CardAmount = g.Board.tileCount;
   selectedCount = 0;
   board.BusyTime = 0.1f;
+  // The pair count waits for the fallen tiles to land.
+  const bool sliding = board.SlideFallen(fell, *this);
   if (g.Board.Status() != board::Outcome::Cleared) {
-    board.StartCheckEnPairAmountTime = 0.01f;
+    board.StartCheckEnPairAmountTime = sliding ? board.MoveTime : 0.01f;
   } else {
     round.removablePairs = 0;
     round.FinalFlag = 1;

@@ -5,6 +5,13 @@
 
 namespace game {
 
+// What a turned bonus card gives the next board.
+struct Reward {
+  int extraHints = 0;
+  bool winnableDeal = false;
+  bool any() const { return extraHints > 0 || winnableDeal; }
+};
+
 // The player's choice of board, the allowances and settings that go with it.
 struct Choice {
   int ReshuffleCount = 0;
@@ -14,6 +21,11 @@ struct Choice {
   int SelLevel = 0;  // with SelDiff 0: 0 Easy, 1 Hard; with SelDiff 1: 0..15
   bool SelSoundFlag = true;
   bool WinnableDeals = false;  // deal boards that can be cleared; stored as "WinnableDeals"
+  bool FallingTiles = false;   // tiles close up after a pair is taken; stored as "FallingTiles"
+  // --gravity for this run as a board::Gravity value; -1: the Falling tiles switch decides.
+  int GravityOverride = -1;
+  bool BonusRound = true;  // offer the bonus cards after a clear (--no-bonus turns it off)
+  Reward NextReward;       // won on the last cleared board, for the next one
   std::string language;  // empty until the start screen has read the device
 };
 
@@ -25,6 +37,7 @@ struct Round {
   bool ReadyRunFlag = false;
   int PlayAudioIndex = -1;  // 1..4 a pending event sound; 0 and -1 none
   float ShowHintTime = 0;   // seconds the hint stays up
+  Reward reward;            // the bonus this board honours, taken from Choice::NextReward
 };
 
 // What the screens ask of the advertisement scheduler, and its settings.

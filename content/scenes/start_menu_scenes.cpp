@@ -190,8 +190,11 @@ void BuildMenuScene(rt::Runtime& rt) {
   // The label is the menu's to write: it shows the switch's state.
   MenuButton(rt, canvas, "ButtonWinnable", "Menu/button_winnable", "", font, {0.5f, 0.775f}, {600, 96},
              OnMenu(group, [](start::MenuScreen& m) { m.OnButtonWinnable(); }));
+  MenuButton(rt, canvas, "ButtonFalling", "Menu/button_winnable", "", font, {0.5f, 0.85f}, {600, 96},
+             OnMenu(group, [](start::MenuScreen& m) { m.OnButtonFalling(); }));
   // The longest label, "Winnable deals: off", must keep to one line.
-  rt.Find("MenuGroup/Canvas/ButtonWinnable/Label")->GetComponent<rt::UIText>()->fontSize = 34;
+  for (const char* b : {"ButtonWinnable", "ButtonFalling"})
+    rt.Find(std::string("MenuGroup/Canvas/") + b + "/Label")->GetComponent<rt::UIText>()->fontSize = 34;
 
   // Last child: drawn over the buttons, and its do-nothing button keeps the tap
   // that closes it from also pressing a button underneath.

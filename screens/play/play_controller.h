@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "board/board.h"
 #include "engine/runtime/camera.h"
 #include "engine/runtime/object.h"
 #include "engine/runtime/physics.h"
@@ -18,9 +19,10 @@ float FieldOfViewFor(float rateWH, bool easyBoard);
 std::string LevelName(int selDiff, int selLevel);
 // The name the level cell shows: LevelName, or its Chinese ("简单", "困难", "随机12") on Chinese screens.
 std::string ShownLevelName(int selDiff, int selLevel, bool chinese);
-// Store keys of one board's record.
-std::string RecordTimeKey(int selDiff, int selLevel);
-std::string RecordCountKey(int selDiff, int selLevel);
+// Store keys of one board's record; games with falling tiles keep theirs apart,
+// one record per board and direction ("FallRecordTime1_4_left").
+std::string RecordTimeKey(int selDiff, int selLevel, board::Gravity gravity = board::Gravity::None);
+std::string RecordCountKey(int selDiff, int selLevel, board::Gravity gravity = board::Gravity::None);
 // Whether a clear in `runTime` seconds replaces the stored best `best`;
 // a best under 10 s counts as none.
 bool ReplacesBest(float runTime, float best);
@@ -105,6 +107,7 @@ class PlayController : public rt::Component {
   int SelLevel = 0;
   int SelDiff = 0;
   int SelStyle = 0;
+  board::Gravity Gravity = board::Gravity::None;  // where this board's tiles fall
   std::string SelLevelName;
   bool ChangeSettingFlag = false;
   float StepCount = 0;

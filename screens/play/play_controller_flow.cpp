@@ -1,4 +1,5 @@
 // Play controller: scene set-up, the per-frame step machine, the game clock and quit.
+#include "board_view/board_component.h"
 #include "screens/play/play_controller.h"
 #include "game/state.h"
 #include "engine/core/log.h"
@@ -61,8 +62,12 @@ void PlayController::Start() {
   }
   r.input().multiTouchEnabled = false;
 
+  // What the last board's bonus card won is this board's to use, once.
+  round.reward = choice.NextReward;
+  choice.NextReward = {};
   choice.ReshuffleCount = 0;
-  choice.HintCount = EasyBoard() ? 3 : 1;
+  choice.HintCount = (EasyBoard() ? 3 : 1) + round.reward.extraHints;
+  Gravity = board_view::GravityFor(choice);
 
   CurrentRunTime = 0;
   ReadRecord(SelDiff, SelLevel);

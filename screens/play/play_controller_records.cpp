@@ -27,8 +27,16 @@ float StoredBest(const rt::KeyValueStore& store, const std::string& key) {
 }
 }  // namespace
 
-std::string RecordTimeKey(int d, int l) { return "RecordTime" + std::to_string(d) + "_" + std::to_string(l); }
-std::string RecordCountKey(int d, int l) { return "RecordCount" + std::to_string(d) + "_" + std::to_string(l); }
+namespace {
+std::string RecordKey(const char* what, int d, int l, board::Gravity g) {
+  const std::string board = std::to_string(d) + "_" + std::to_string(l);
+  if (g == board::Gravity::None) return what + board;
+  return std::string("Fall") + what + board + "_" + board::GravityName(g);
+}
+}  // namespace
+
+std::string RecordTimeKey(int d, int l, board::Gravity g) { return RecordKey("RecordTime", d, l, g); }
+std::string RecordCountKey(int d, int l, board::Gravity g) { return RecordKey("RecordCount", d, l, g); }
 
 bool ReplacesBest(float runTime, float best) { return runTime < best || best < kNoRecordBelow; }
 
@@ -43,15 +51,15 @@ void PlayController::WriteSetting() {
 
 void PlayController::ReadRecord(int red, int rei) {
   const rt::KeyValueStore& store = runtime().store();
-  RecordCount = StoredCount(store, RecordCountKey(red, rei));
-  RecordTime = StoredBest(store, RecordTimeKey(red, rei));
+  RecordCount = StoredCount(store, RecordCountKey(red, rei, Gravity));
+  RecordTime = StoredBest(store, RecordTimeKey(red, rei, Gravity));
   RecordTimeFormatted = core::TimeText(RecordTime);
 }
 
 void PlayController::WriteRecord(int red, int rei) {
   // Count and best come from the store inside the change, not from what this
   // scene read at set-up: another game on the same store may have cleared since.
-  const std::string countKey = RecordCountKey(red, rei), timeKey = RecordTimeKey(red, rei);
+  const std::string countKey = RecordCountKey(red, rei, Gravity), timeKey = RecordTimeKey(red, rei, Gravity);
   const float runTime = CurrentRunTime;
   rt::KeyValueStore& store = runtime().store();
   // By value: a change the file could not take is made again later.

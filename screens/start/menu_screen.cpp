@@ -25,9 +25,22 @@ void UseChinesePicture(rt::Object* o, rt::Runtime& rt, const std::string& sprite
   if (auto* img = o->GetComponent<rt::UIImage>()) img->sprite = rt.LoadSprite(sprite);
 }
 
-void ShowWinnableLabel(rt::Runtime& rt, const std::string& label) {
-  rt::Object* o = FindOrSay(rt, "MenuGroup/Canvas/ButtonWinnable/Label");
+void ShowLabel(rt::Runtime& rt, const std::string& button, const std::string& label) {
+  rt::Object* o = FindOrSay(rt, "MenuGroup/Canvas/" + button + "/Label");
   if (auto* text = o ? o->GetComponent<rt::UIText>() : nullptr) text->SetText(label);
+}
+
+// Flips a menu switch, remembers it under `key` and logs "<what> on|off".
+void FlipSwitch(rt::Runtime& rt, bool& on, const char* key, const std::string& what) {
+  on = !on;
+  rt.store().SetInt(key, on ? 1 : 0);
+  core::Log(what + (on ? " on" : " off"));
+}
+
+// "Name: on|off", or "名称：开|关" on Chinese screens.
+std::string SwitchLabel(bool chinese, bool on, const char* english, const char* chineseName) {
+  if (chinese) return std::string(chineseName) + (on ? "：开" : "：关");
+  return std::string(english) + (on ? ": on" : ": off");
 }
 
 }  // namespace
@@ -49,22 +62,28 @@ void MenuScreen::Start() {
   if (HelpDialog) HelpDialog->SetActive(false);
 
   MainPage = 0;
-  ShowWinnableLabel(rt, WinnableLabel());
+  ShowLabel(rt, "ButtonWinnable", WinnableLabel());
+  ShowLabel(rt, "ButtonFalling", FallingLabel());
 }
 
 std::string MenuScreen::WinnableLabel() const {
-  const bool on = runtime().State<game::Choice>().WinnableDeals;
-  if (language == "Chinese") return on ? "必胜牌局：开" : "必胜牌局：关";
-  return on ? "Winnable deals: on" : "Winnable deals: off";
+  return SwitchLabel(language == "Chinese", runtime().State<game::Choice>().WinnableDeals, "Winnable deals", "必胜牌局");
 }
 
 void MenuScreen::OnButtonWinnable() {
   if (MainPage != 0 || KeyBusyTime > 0) return;
-  bool& on = runtime().State<game::Choice>().WinnableDeals;
-  on = !on;
-  runtime().store().SetInt(kWinnableDealsKey, on ? 1 : 0);
-  core::Log(std::string("Winnable deals ") + (on ? "on" : "off"));
-  ShowWinnableLabel(runtime(), WinnableLabel());
+  FlipSwitch(runtime(), runtime().State<game::Choice>().WinnableDeals, kWinnableDealsKey, "Winnable deals");
+  ShowLabel(runtime(), "ButtonWinnable", WinnableLabel());
+}
+
+std::string MenuScreen::FallingLabel() const {
+  return SwitchLabel(language == "Chinese", runtime().State<game::Choice>().FallingTiles, "Falling tiles", "方块下落");
+}
+
+void MenuScreen::OnButtonFalling() {
+  if (MainPage != 0 || KeyBusyTime > 0) return;
+  FlipSwitch(runtime(), runtime().State<game::Choice>().FallingTiles, kFallingTilesKey, "Falling tiles");
+  ShowLabel(runtime(), "ButtonFalling", FallingLabel());
 }
 
 void MenuScreen::Update() {

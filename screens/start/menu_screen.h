@@ -8,6 +8,8 @@ namespace start {
 
 // Store key of the menu's Winnable deals switch: 1 on, 0 or missing off.
 inline constexpr const char* kWinnableDealsKey = "WinnableDeals";
+// Store key of the menu's Falling tiles switch: 1 on, 0 or missing off.
+inline constexpr const char* kFallingTilesKey = "FallingTiles";
 
 class MenuScreen : public rt::Component {
  public:
@@ -27,6 +29,9 @@ class MenuScreen : public rt::Component {
   void OnButtonWinnable();
   // The switch's label for the current choice, in the menu's language.
   std::string WinnableLabel() const;
+  // Flips the Falling tiles switch and remembers it.
+  void OnButtonFalling();
+  std::string FallingLabel() const;
 };
 
 }  // namespace start

@@ -22,6 +22,8 @@ TEST(Options, DefaultsWithoutSwitches) {
   EXPECT_FALSE(o.dtGiven);
   EXPECT_EQ(o.autoplay, "");
   EXPECT_EQ(o.after, "again");
+  EXPECT_EQ(o.gravity, "") << "the menu's switch decides";
+  EXPECT_FALSE(o.noBonus);
 }
 
 TEST(Options, EverySwitchSetsItsField) {
@@ -29,7 +31,7 @@ TEST(Options, EverySwitchSetsItsField) {
       Parse({"--seed", "7", "--size=600x800", "--data-dir", "d", "--lang", "ChineseSimplified",
              "--frames", "12", "--dt", "0.5", "--script", "s.txt", "--screenshot", "a.png@3", "--screenshot",
              "b@x.png@4", "--dump-state", "s.json@0", "--board", "R-16", "--autoplay=solver", "--autoplay-delay",
-             "0", "--games", "3", "--after", "home", "--no-ads", "--log", "l.txt"});
+             "0", "--games", "3", "--after", "home", "--no-ads", "--log", "l.txt", "--gravity", "left", "--no-bonus"});
   EXPECT_FALSE(o.headless);
   // Headless runs make no pictures, so --headless is checked without --screenshot.
   EXPECT_TRUE(Parse({"--headless", "--dump-state", "s.json@0"}).headless);
@@ -53,6 +55,8 @@ TEST(Options, EverySwitchSetsItsField) {
   EXPECT_EQ(o.after, "home");
   EXPECT_TRUE(o.noAds);
   EXPECT_EQ(o.logFile, "l.txt");
+  EXPECT_EQ(o.gravity, "left");
+  EXPECT_TRUE(o.noBonus);
 }
 
 TEST(Options, BoardNamesAreReadAsOrchardBoardReadsThem) {
@@ -100,6 +104,8 @@ TEST(Options, MisuseIsOneLineNamingTheSwitch) {
       {{"--games", "0"}, "orchard: bad value '0' for --games: expected a whole number from 1"},
       {{"--after", "later"}, "orchard: bad value 'later' for --after: expected again, next or home"},
       {{"--data-dir="}, "orchard: --data-dir needs a value (see --help)"},
+      {{"--gravity", "sideways"}, "orchard: bad value 'sideways' for --gravity: expected none, down, up, left or right"},
+      {{"--gravity", "Down"}, "orchard: bad value 'Down' for --gravity: expected none, down, up, left or right"},
       {{"--headless", "--screenshot", "a.png@1"}, "orchard: --screenshot needs the window; --headless makes no pictures"},
       {{"--screenshot=a.png@1", "--headless"}, "orchard: --screenshot needs the window; --headless makes no pictures"},
   };

@@ -23,6 +23,8 @@ struct FallCase {
 const FallCase kFalls[] = {
     {"down, an obstacle splits the column", "a.\nb.\n#.\nc.\nd.\n", board::Gravity::Down, {{1, 4}, {1, 1}},
      "..\na.\n#.\n..\nc.\n"},
+    {"up, tiles stop under the obstacle", "a.\n#c\nb.\nc.\nd.\n", board::Gravity::Up, {{1, 2}, {2, 4}},
+     "a.\n#.\nb.\nd.\n..\n"},
     {"up, two cells emptied in one column", "a\nc\nb\nc\n", board::Gravity::Up, {{1, 3}, {1, 1}}, "a\nb\n.\n.\n"},
     {"left, the emptied cell at the segment's far end", "abc#c\n", board::Gravity::Left, {{3, 1}, {5, 1}},
      "ab.#.\n"},

@@ -71,6 +71,26 @@ TEST_F(PlayRecords, ClearWritesTheBestOnlyByTheRule) {
   }
 }
 
+TEST_F(PlayRecords, FallingTileGamesKeepTheirOwnRecords) {
+  store->SetFloat("RecordTime1_1", 30.0f);
+  store->SetFloat("FallRecordTime1_1_left", 80.0f);
+  rt.State<game::Choice>().FallingTiles = true;
+  Load(1, 1);  // R-2 falls left
+  EXPECT_EQ(play()->Gravity, board::Gravity::Left);
+  EXPECT_FLOAT_EQ(play()->RecordTime, 80.0f) << "the classic best is not this game's";
+  play()->CurrentRunTime = 50.0f;
+  play()->WriteRecord(1, 1);
+  EXPECT_FLOAT_EQ(store->GetFloat("FallRecordTime1_1_left"), 50.0f);
+  EXPECT_EQ(store->GetInt("FallRecordCount1_1_left"), 1);
+  EXPECT_FLOAT_EQ(store->GetFloat("RecordTime1_1"), 30.0f);
+  EXPECT_FALSE(store->HasKey("RecordCount1_1"));
+
+  // --gravity none plays the classic game whatever the switch says.
+  rt.State<game::Choice>().GravityOverride = static_cast<int>(board::Gravity::None);
+  Load(1, 1);
+  EXPECT_FLOAT_EQ(play()->RecordTime, 30.0f);
+}
+
 TEST_F(PlayRecords, SoundSettingIsWrittenOnlyWhenSwitched) {
   const struct {
     int stored;  // -1: absent

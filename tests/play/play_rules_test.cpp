@@ -31,6 +31,20 @@ TEST(PlayRules, LevelNamesAndRecordKeys) {
       {1, 0, "R-1", "随机1", "RecordTime1_0", "RecordCount1_0"},
       {1, 15, "R-16", "随机16", "RecordTime1_15", "RecordCount1_15"},
   };
+  // Games with falling tiles keep their own records, one per direction; the old keys keep their meaning.
+  const struct {
+    int d, l;
+    board::Gravity g;
+    const char *timeKey, *countKey;
+  } falling[] = {
+      {0, 0, board::Gravity::None, "RecordTime0_0", "RecordCount0_0"},
+      {0, 0, board::Gravity::Down, "FallRecordTime0_0_down", "FallRecordCount0_0_down"},
+      {1, 15, board::Gravity::Right, "FallRecordTime1_15_right", "FallRecordCount1_15_right"},
+  };
+  for (const auto& c : falling) {
+    EXPECT_EQ(play::RecordTimeKey(c.d, c.l, c.g), c.timeKey);
+    EXPECT_EQ(play::RecordCountKey(c.d, c.l, c.g), c.countKey);
+  }
   for (const auto& c : cases) {
     EXPECT_EQ(play::LevelName(c.d, c.l), c.name);
     EXPECT_EQ(play::ShownLevelName(c.d, c.l, false), c.name);

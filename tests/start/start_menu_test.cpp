@@ -207,20 +207,38 @@ TEST_F(Menu, EachVisitStartsUnlockedWithTheHelpHidden) {
   EXPECT_EQ(rt.pendingScene(), "MainGame");
 }
 
-TEST_F(Menu, WinnableDealsSwitchFlipsItsLabelAndIsRemembered) {
+TEST_F(Menu, TheSwitchesFlipTheirLabelsAndAreRemembered) {
   OpenMenuOnly();
-  auto* label = rt.Find("MenuGroup/Canvas/ButtonWinnable/Label")->GetComponent<rt::UIText>();
-  ASSERT_NE(label, nullptr);
-  EXPECT_FALSE(rt.State<game::Choice>().WinnableDeals);
-  EXPECT_EQ(label->text(), "Winnable deals: off");
-  Tap("MenuGroup/Canvas/ButtonWinnable");
-  EXPECT_TRUE(rt.State<game::Choice>().WinnableDeals);
-  EXPECT_EQ(label->text(), "Winnable deals: on");
-  EXPECT_EQ(rt.store().GetInt(start::kWinnableDealsKey, -1), 1);
-  Tap("MenuGroup/Canvas/ButtonWinnable");
-  EXPECT_FALSE(rt.State<game::Choice>().WinnableDeals);
-  EXPECT_EQ(rt.store().GetInt(start::kWinnableDealsKey, -1), 0);
-  EXPECT_EQ(label->text(), "Winnable deals: off");
+  struct Switch {
+    const char* button;
+    bool game::Choice::*field;
+    const char* key;
+    const char *off, *on;
+  };
+  const Switch switches[] = {
+      {"ButtonWinnable", &game::Choice::WinnableDeals, start::kWinnableDealsKey, "Winnable deals: off",
+       "Winnable deals: on"},
+      {"ButtonFalling", &game::Choice::FallingTiles, start::kFallingTilesKey, "Falling tiles: off",
+       "Falling tiles: on"},
+  };
+  for (const Switch& w : switches) {
+    SCOPED_TRACE(w.button);
+    const std::string path = std::string("MenuGroup/Canvas/") + w.button;
+    auto* label = rt.Find(path + "/Label")->GetComponent<rt::UIText>();
+    ASSERT_NE(label, nullptr);
+    bool& on = rt.State<game::Choice>().*w.field;
+    EXPECT_FALSE(on);
+    EXPECT_EQ(label->text(), w.off);
+    Tap(path);
+    EXPECT_TRUE(on);
+    EXPECT_EQ(label->text(), w.on);
+    EXPECT_EQ(rt.store().GetInt(w.key, -1), 1);
+    Tap(path);
+    EXPECT_FALSE(on);
+    EXPECT_EQ(rt.store().GetInt(w.key, -1), 0);
+    EXPECT_EQ(label->text(), w.off);
+  }
+  EXPECT_FALSE(rt.State<game::Choice>().WinnableDeals) << "each switch keeps to its own setting";
 }
 
 }  // namespace
