@@ -48,13 +48,13 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long seed, std::string* e
   }
 
   // The command line decides for this run; otherwise the menu's stored switch.
-  rt.State<game::Choice>().WinnableDeals =
+  auto& settings = rt.State<game::Choice>();
+  settings.WinnableDeals =
       opt.deal.empty() ? rt.store().GetInt(start::kWinnableDealsKey, 0) == 1 : opt.deal == "winnable";
-  auto& choice = rt.State<game::Choice>();
-  choice.FallingTiles = rt.store().GetInt(start::kFallingTilesKey, 0) == 1;
+  settings.FallingTiles = rt.store().GetInt(start::kFallingTilesKey, 0) == 1;
   board::Gravity gravity;
-  if (board::ParseGravity(opt.gravity, &gravity)) choice.GravityOverride = static_cast<int>(gravity);
-  choice.BonusRound = !opt.noBonus && opt.autoplay.empty();  // the bot plays boards, not cards
+  if (board::ParseGravity(opt.gravity, &gravity)) settings.GravityOverride = static_cast<int>(gravity);
+  settings.BonusRound = !opt.noBonus && opt.autoplay.empty();  // the bot plays boards, not cards
 
   content::Options copt;
   // The bot comes in through the menu unless the board has no menu button.
