@@ -1,5 +1,6 @@
 // A headless board scene (the board's part of the play screen, a camera and a tap relay) for the board tests.
 #pragma once
+#include "tests/support/game_test.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,12 +39,11 @@ class TapRelay : public rt::Component {
   int sent = 0;
 };
 
-class BoardViewTest : public ::testing::Test {
+class BoardViewTest : public test_support::GameTest {
  protected:
   static constexpr float kDt = 1.0f / 60.0f;
 
-  BoardViewTest() {
-    core::SetLogToStderr(false);
+  BoardViewTest() : GameTest(kDt) {
     rt.random().Seed(11);
     content::RegisterBoardResources(rt);
     rt.RegisterScene("Board", [this](rt::Runtime& r) {
@@ -57,7 +57,6 @@ class BoardViewTest : public ::testing::Test {
       relay = r.CreateObject("Taps")->AddComponent<TapRelay>();
     });
   }
-  ~BoardViewTest() override { core::SetLogToStderr(true); }
 
   // Loads the scene with a board: a layout string, or the selected level when empty.
   void Open(const std::string& layout, int selDiff = 0, int selLevel = 0) {
@@ -76,11 +75,6 @@ class BoardViewTest : public ::testing::Test {
     ASSERT_TRUE(round().ReadyRunFlag);
   }
 
-  void Step() { runner.StepOne(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Step();
-  }
-  void Seconds(float s) { Frames(static_cast<int>(std::lround(s / kDt))); }
 
   game::Choice& choice() { return rt.State<game::Choice>(); }
   game::Round& round() { return rt.State<game::Round>(); }
@@ -126,9 +120,6 @@ class BoardViewTest : public ::testing::Test {
     return out;
   }
 
-  rt::Runtime rt;
-  headless::Runner runner{rt, kDt};
   board_view::BoardComponent* cube = nullptr;
   TapRelay* relay = nullptr;
-  core::LogCapture log;
 };

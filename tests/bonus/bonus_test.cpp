@@ -1,4 +1,5 @@
 // The bonus round: decks, the deal to the slots, the face-up and face-down turns.
+#include "tests/support/game_test.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,11 +22,10 @@ float DegreesBetween(const core::Quat& a, const core::Quat& b) {
   return 2.0f * std::acos(std::fmin(1.0f, d)) * 180.0f / 3.14159265f;
 }
 
-class Bonus : public ::testing::Test {
+class Bonus : public test_support::GameTest {
  protected:
-  void SetUp() override {
+  Bonus() : GameTest(kDt) {
     rt.random().Seed(5);
-    core::SetLogToStderr(false);
     content::RegisterMenuResources(rt);
   }
   // A round on a 9:16 screen for `level`, started and dealt.
@@ -36,16 +36,11 @@ class Bonus : public ::testing::Test {
     b->BonusStart1("unused");
     return b;
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) rt.Step(kDt);
-  }
   int CardsInScene() const {
     int n = 0;
     rt.ForEachObject([&](rt::Object& o) { n += o.name().rfind("Bonus_", 0) == 0; });
     return n;
   }
-  core::LogCapture log;
-  rt::Runtime rt;
 };
 
 std::map<int, int> Counts(const std::vector<int>& d) {

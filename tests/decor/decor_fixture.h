@@ -1,5 +1,6 @@
 // A bare runtime stepped at a fixed frame time, with the menu's pictures, for decoration tests.
 #pragma once
+#include "tests/support/game_test.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,11 +21,10 @@ inline float DegreesBetween(const core::Quat& a, const core::Quat& b) {
   return 2.0f * std::acos(std::fmin(1.0f, d)) * 180.0f / 3.14159265f;
 }
 
-class DecorFixture : public ::testing::Test {
+class DecorFixture : public test_support::GameTest {
  protected:
-  void SetUp() override {
+  DecorFixture() : GameTest(kDt) {
     rt.random().Seed(11);
-    core::SetLogToStderr(false);
     content::RegisterMenuResources(rt);
   }
   rt::Object* Make(const std::string& name, core::Vec3 euler, rt::Object* parent = nullptr) {
@@ -32,14 +32,9 @@ class DecorFixture : public ::testing::Test {
     o->SetEulerAngles(euler);
     return o;
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) rt.Step(kDt);
-  }
   float AngleTo(rt::Object* o, core::Vec3 euler) const {
     return DegreesBetween(o->rotation(), core::EulerToQuat(euler));
   }
-  core::LogCapture log;
-  rt::Runtime rt;
 };
 
 }  // namespace decortest

@@ -1,4 +1,5 @@
 // End effects: the new-record and game-over texts, the falling game-over text, explosions.
+#include "tests/support/game_test.h"
 #include <gtest/gtest.h>
 
 #include "content/scenes/parts.h"
@@ -13,18 +14,11 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-struct EndEffects : ::testing::Test {
-  EndEffects() {
-    core::SetLogToStderr(false);
+struct EndEffects : test_support::GameTest {
+  EndEffects() : GameTest(kDt) {
     content::RegisterPlayResources(rt);
     host = rt.CreateObject("Effects");
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runner.StepOne();
-  }
-  rt::Runtime rt;
-  headless::Runner runner{rt, kDt};
-  core::LogCapture log;
   rt::Object* host;
 };
 

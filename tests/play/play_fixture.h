@@ -1,5 +1,6 @@
 // A play scene with the real HUD and controller over a small fake board, driven frame by frame.
 #pragma once
+#include "tests/support/game_test.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -42,10 +43,9 @@ class FakeBoard : public rt::Component {
   int reshuffles = 0;
 };
 
-class PlayFixture : public ::testing::Test {
+class PlayFixture : public test_support::GameTest {
  protected:
-  explicit PlayFixture(int w = 540, int h = 960) : store(std::make_shared<rt::MemoryStore>()) {
-    core::SetLogToStderr(false);
+  explicit PlayFixture(int w = 540, int h = 960) : GameTest(kDt), store(std::make_shared<rt::MemoryStore>()) {
     rt.device().screenWidth = w;
     rt.device().screenHeight = h;
     rt.SetStore(store);
@@ -56,8 +56,6 @@ class PlayFixture : public ::testing::Test {
       r.CreateObject("Scripts")->AddComponent<FakeBoard>();
     });
   }
-
-  ~PlayFixture() override { core::SetLogToStderr(true); }
 
   // Loads the play scene on a board and runs its set-up frame.
   void Load(int selDiff = 0, int selLevel = 0) {
@@ -86,17 +84,6 @@ class PlayFixture : public ::testing::Test {
     return o && o->activeInHierarchy();
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runner.StepOne();
-  }
-  // Steps until pred holds (checked after each frame); false if it never does.
-  bool RunUntil(const std::function<bool()>& pred, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      runner.StepOne();
-      if (pred()) return true;
-    }
-    return false;
-  }
   // Frames until pred holds, or -1.
   int FramesUntil(const std::function<bool()>& pred, int maxFrames) {
     for (int i = 1; i <= maxFrames; ++i) {
@@ -131,10 +118,7 @@ class PlayFixture : public ::testing::Test {
     return face;
   }
 
-  rt::Runtime rt;
-  headless::Runner runner{rt, kDt};
   std::shared_ptr<rt::MemoryStore> store;
-  core::LogCapture log;
 };
 
 }  // namespace flowtest

@@ -1,4 +1,5 @@
 // Whole games on the real play scene: scripted taps through the screen clear or lose a board.
+#include "tests/support/game_test.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,14 +23,12 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-class PlayGame : public ::testing::Test {
+class PlayGame : public test_support::GameTest {
  protected:
-  PlayGame() : store(std::make_shared<rt::MemoryStore>()) {
-    core::SetLogToStderr(false);
+  PlayGame() : GameTest(kDt), store(std::make_shared<rt::MemoryStore>()) {
     rt.SetStore(store);
     content::RegisterAll(rt);
   }
-  ~PlayGame() override { core::SetLogToStderr(true); }
 
   void Open(int selDiff, int selLevel, uint64_t seed) {
     rt.random().Seed(seed);
@@ -43,9 +42,6 @@ class PlayGame : public ::testing::Test {
   bool Active(const std::string& path) const {
     rt::Object* o = rt.Find(path);
     return o && o->activeInHierarchy();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runner.StepOne();
   }
   // Taps where the screen shows the tile's top face.
   void TapTile(rt::Object* tile) {
@@ -106,10 +102,7 @@ class PlayGame : public ::testing::Test {
     return next == prefixes.size();
   }
 
-  rt::Runtime rt;
-  headless::Runner runner{rt, kDt};
   std::shared_ptr<rt::MemoryStore> store;
-  core::LogCapture log;
   int pairsTapped = 0;
 };
 

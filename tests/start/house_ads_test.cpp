@@ -1,4 +1,5 @@
 // The house-ads client: asynchronous loads, failures, views and sizes, full-screen promotions.
+#include "tests/support/game_test.h"
 #include <gtest/gtest.h>
 
 #include "content/scenes/parts.h"
@@ -11,19 +12,13 @@ namespace {
 
 using namespace rt::ads;
 
-class HouseAds : public ::testing::Test {
+class HouseAds : public test_support::GameTest {
  protected:
-  void SetUp() override {
-    core::SetLogToStderr(false);
-    content::RegisterMenuResources(rt);
-  }
+  HouseAds() : GameTest(1.0f / 64) { content::RegisterMenuResources(rt); }
   void Make(HouseAdsOptions o = {}) {
     o.loadDelay = delay;
     client = std::make_shared<HouseAdsClient>(rt, o);
     client->Initialize("app");
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) rt.Step(1.0f / 64);
   }
   // Subscribes `e` so that every event lands in `seen`.
   void Watch(AdEvents& e) {
@@ -39,7 +34,6 @@ class HouseAds : public ::testing::Test {
     Frames(1);
   }
   float delay = 0.25f;
-  rt::Runtime rt;
   std::shared_ptr<HouseAdsClient> client;
   std::vector<std::string> seen;
 };

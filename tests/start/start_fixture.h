@@ -1,5 +1,6 @@
 // A runtime with the start screen, the menu and a stand-in play screen, stepped at a fixed frame time.
 #pragma once
+#include "tests/support/game_test.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,12 +32,9 @@ class StandInPlay : public rt::Component {
   int taps = 0;
 };
 
-class StartFixture : public ::testing::Test {
+class StartFixture : public test_support::GameTest {
  protected:
-  void SetUp() override {
-    rt.random().Seed(7);
-    core::SetLogToStderr(false);
-  }
+  StartFixture() : GameTest(kDt) { rt.random().Seed(7); }
 
   // Registers the screens; `withGame` adds a stand-in "MainGame".
   void Register(bool withGame = true, content::Options opt = {}) {
@@ -58,14 +56,6 @@ class StartFixture : public ::testing::Test {
     script()->client = house;
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) run.StepOne();
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s / kDt + 0.5f)); }
-  void RunUntilScene(const std::string& name, int maxFrames = 600) {
-    for (int i = 0; i < maxFrames && rt.activeScene() != name; ++i) run.StepOne();
-    ASSERT_EQ(rt.activeScene(), name);
-  }
 
   // Presses the middle of a UI object and runs that frame.
   void Tap(const std::string& path) {
@@ -74,7 +64,7 @@ class StartFixture : public ::testing::Test {
     rt::Rect r;
     ASSERT_TRUE(rt::ComputeUIRect(*o, static_cast<float>(rt.screenWidth()), static_cast<float>(rt.screenHeight()), &r));
     rt.PressPointer(r.center());
-    run.StepOne();
+    Step();
   }
 
   start::StartScreen* script() const {
@@ -87,9 +77,6 @@ class StartFixture : public ::testing::Test {
   }
 
   std::string language = "English";
-  core::LogCapture log;
-  rt::Runtime rt;
-  headless::Runner run{rt, kDt};
   std::shared_ptr<rt::ads::HouseAdsClient> house;
 };
 
