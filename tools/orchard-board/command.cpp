@@ -35,6 +35,11 @@ core::CliOutcome ParseCommand(const std::vector<std::string>& args, Command* out
   app.fallthrough();  // --verbose may come after the command, as it always could
   Command c;
   app.add_flag("--verbose", c.verbose, "also print the game's log lines");
+  std::string gravity = "none";
+  app.add_option("--gravity", gravity,
+                 "where tiles fall after a pair is taken: none (the default), down, up, left or right; level deals "
+                 "and solve searches with the falls, path and pairs also print the picture after their pair")
+      ->type_name("DIR");
   std::string name;
   std::string seed = "1";
   std::vector<std::string> cells;
@@ -56,6 +61,8 @@ core::CliOutcome ParseCommand(const std::vector<std::string>& args, Command* out
   app.footer("Exit status: 0 answered, 2 bad input, 3 the solver ran out of positions.");
 
   if (const core::CliOutcome o = core::ParseCli(app, args, text); o != core::CliOutcome::Run) return o;
+  if (!board::ParseGravity(gravity, &c.gravity))
+    return Misuse(text, "--gravity wants none, down, up, left or right, not '" + gravity + "'");
   if (*level) {
     c.kind = Command::Level;
     if (!ParseNumber(seed, c.seed)) return Misuse(text, "--seed wants a whole number, not '" + seed + "'");
@@ -95,6 +102,12 @@ std::string OrderLines(const std::vector<board::Pair>& order) {
   return out;
 }
 
+std::string FallenText(board::Board b, const board::Pair& p) {
+  if (b.gravity == board::Gravity::None || !b.CanRemove(p.a, p.b)) return "";
+  b.RemovePair(p.a, p.b);
+  return board::PrintBoardPicture(b);
+}
+
 std::string DealText(const Command& c) {
   // The game's board start, every draw from one source.
   core::Random rng(c.seed);
@@ -104,6 +117,7 @@ std::string DealText(const Command& c) {
   m.SelLevel = c.selLevel;
   m.ComputeScreenOffset(1080, 1920);
   m.winnableDeal = c.winnable;
+  m.Value().gravity = c.gravity;
   m.DealSelectedLevel();
   if (c.winnable) return board::PrintBoardPicture(m) + OrderLines(m.winnableOrder);
   return board::PrintBoardPicture(m) + PairsLine(m);

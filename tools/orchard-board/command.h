@@ -21,6 +21,8 @@ struct Command {
   // path, pairs and solve: the board picture; path: x1 y1 x2 y2.
   std::string file;
   int cells[4] = {0, 0, 0, 0};
+  // --gravity: where tiles fall after each pair, for every command.
+  board::Gravity gravity = board::Gravity::None;
 };
 
 // The arguments after the program name. Run fills *out; Help and Version put
@@ -31,6 +33,9 @@ core::CliOutcome ParseCommand(const std::vector<std::string>& args, Command* out
 std::string PairsLine(board::BoardModel& m);
 // "pair X1 Y1 X2 Y2" lines, in play order.
 std::string OrderLines(const std::vector<board::Pair>& order);
+// With falling tiles, the board picture once pair p is taken and the tiles have
+// fallen; empty without gravity or when p cannot be taken.
+std::string FallenText(board::Board b, const board::Pair& p);
 // What level prints: the dealt board's picture and its pairs line, or with a
 // winnable deal its clearing order.
 std::string DealText(const Command& c);

@@ -22,9 +22,11 @@ int Bad(const std::string& message) {
   return kBadInput;
 }
 
-bool LoadPicture(board::BoardModel& m, const std::string& path, std::string& error) {
+bool LoadPicture(board::BoardModel& m, const board_tool::Command& c, std::string& error) {
   m.ComputeScreenOffset(1080, 1920);  // aspect 0.5625
-  return board::LoadBoardPictureFile(m, path, &error);
+  if (!board::LoadBoardPictureFile(m, c.file, &error)) return false;
+  m.Value().gravity = c.gravity;
+  return true;
 }
 
 int Path(const board_tool::Command& cmd) {
@@ -33,7 +35,7 @@ int Path(const board_tool::Command& cmd) {
   core::Random rng;
   board::BoardModel m(*state, rng);
   std::string error;
-  if (!LoadPicture(m, cmd.file, error)) return Bad(error);
+  if (!LoadPicture(m, cmd, error)) return Bad(error);
   const auto& mc = m.Value();
   for (int i = 0; i < 4; i += 2) {
     if (!m.IsInsideSearchArea(c[i], c[i + 1]))
@@ -43,6 +45,7 @@ int Path(const board_tool::Command& cmd) {
   const int result = m.TracePath({c[0], c[1]}, {c[2], c[3]});
   std::printf("%d %d %.4f %.4f %.4f %.4f\n", result, m.TrackPosCount, m.TrackPos0.x, m.TrackPos0.z, m.TrackPos1.x,
               m.TrackPos1.z);
+  std::fputs(board_tool::FallenText(m.Value(), {{c[0], c[1]}, {c[2], c[3]}}).c_str(), stdout);
   return 0;
 }
 
@@ -51,8 +54,10 @@ int Pairs(const board_tool::Command& c) {
   core::Random rng;
   board::BoardModel m(*state, rng);
   std::string error;
-  if (!LoadPicture(m, c.file, error)) return Bad(error);
+  if (!LoadPicture(m, c, error)) return Bad(error);
   std::fputs(board_tool::PairsLine(m).c_str(), stdout);
+  const board::Pair first{{m.enPairHitX1, m.enPairHitY1}, {m.enPairHitX2, m.enPairHitY2}};
+  std::fputs(board_tool::FallenText(m.Value(), first).c_str(), stdout);
   return 0;
 }
 
@@ -60,6 +65,7 @@ int Solve(const board_tool::Command& c) {
   board::Board b;
   std::string error;
   if (!board::LoadBoardPictureFile(b, c.file, &error)) return Bad(error);
+  b.gravity = c.gravity;
   const board::Solution s = board::Solve(b);
   if (s.verdict == board::Verdict::Clearable) {
     std::fputs(board_tool::OrderLines(s.order).c_str(), stdout);
