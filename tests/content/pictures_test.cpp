@@ -2,68 +2,87 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "content/art/art.h"
+#include "content/art/art_catalogue.h"
 #include "content/art/art_measure.h"
 #include "fake_text.h"
 
 namespace art {
 namespace {
 
+// What a picture of the catalogue must be: its size and the share of pixels drawn.
 struct PictureCase {
   const char* name;
-  std::function<rt::Image(rt::TextRasterizer*)> make;
   int width, height;
-  float minOpaque;  // share of pixels that must be drawn
+  float minOpaque;
 };
-
-class Pictures : public ::testing::TestWithParam<PictureCase> {};
 
 // Pixel size of a layout length in the pictures drawn sharper for large screens.
 constexpr int Sharp(int n) { return static_cast<int>(n * kSharp); }
 
+const NamedPicture* Find(const std::vector<NamedPicture>& all, const std::string& name) {
+  for (const NamedPicture& p : all)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+class Pictures : public ::testing::TestWithParam<PictureCase> {};
+
 TEST_P(Pictures, HaveTheirSizeAndContentWithAndWithoutFonts) {
+  const PictureCase& c = GetParam();
   testing_art::BlockText fonts;
   for (rt::TextRasterizer* text : {static_cast<rt::TextRasterizer*>(nullptr), static_cast<rt::TextRasterizer*>(&fonts)}) {
-    const rt::Image img = GetParam().make(text);
-    EXPECT_EQ(img.width, GetParam().width);
-    EXPECT_EQ(img.height, GetParam().height);
-    EXPECT_GE(OpaqueShare(img), GetParam().minOpaque) << (text ? "fonts" : "no fonts");
+    const std::vector<NamedPicture> all = Catalogue(text);
+    const NamedPicture* p = Find(all, c.name);
+    ASSERT_NE(p, nullptr) << c.name << " is not in the catalogue";
+    const rt::Image img = p->make();
+    EXPECT_EQ(img.width, c.width);
+    EXPECT_EQ(img.height, c.height);
+    EXPECT_GE(OpaqueShare(img), c.minOpaque) << (text ? "fonts" : "no fonts");
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Art, Pictures,
-    ::testing::Values(
-        PictureCase{"ground_frame", [](auto*) { return GroundFrame(); }, 128, 128, 0.9f},
-        PictureCase{"grass_patch", [](auto*) { return GrassPatch(); }, 128, 128, 0.9f},
-        PictureCase{"mushroom", [](auto*) { return Mushroom(); }, 128, 128, 0.3f},
-        PictureCase{"sel_arrow", [](auto*) { return SelArrow(); }, 128, 128, 0.1f},
-        PictureCase{"hint_arrow", [](auto*) { return HintArrow(); }, 128, 128, 0.25f},
-        PictureCase{"mound", [](auto*) { return Mound(2); }, 64, 64, 0.3f},
-        PictureCase{"select_burst", [](auto*) { return SelectBurst(); }, 64, 64, 0.1f},
-        PictureCase{"dust", [](auto*) { return Dust(); }, 64, 64, 0.05f},
-        PictureCase{"mole_body", [](auto*) { return MoleBody(MolePose::LookLeft); }, Sharp(256), Sharp(256), 0.3f},
-        PictureCase{"mole_hole_back", [](auto*) { return MoleHoleBack(); }, Sharp(256), Sharp(128), 0.3f},
-        PictureCase{"mole_hole_front", [](auto*) { return MoleHoleFront(); }, Sharp(256), Sharp(128), 0.1f},
-        PictureCase{"mole_scene", [](auto*) { return MoleScene(MolePose::Blink, 0.7f); }, Sharp(256), Sharp(256), 0.3f},
-        PictureCase{"play_background", [](auto*) { return PlayBackground(180, 320); }, 180, 320, 1.0f},
-        PictureCase{"style_1", [](auto*) { return StylePreview(1); }, 256, 256, 0.9f},
-        PictureCase{"button_wide", [](auto* t) { return Button(ButtonKind::PlayHard, 384, 128, t, "Hard"); }, 384, 128, 0.8f},
-        PictureCase{"top_bar", [](auto*) { return TopBar(512, 96); }, 512, 96, 0.8f},
-        PictureCase{"panel_cleared", [](auto* t) { return Panel(PanelKind::Cleared, 320, 360, t); }, 320, 360, 0.7f},
-        PictureCase{"panel_over_zh", [](auto* t) { return Panel(PanelKind::GameOver, 320, 360, t, true); }, 320, 360, 0.7f},
-        PictureCase{"logo_zh", [](auto* t) { return Logo(true, t); }, Sharp(512), Sharp(256), 0.85f},
-        PictureCase{"title", [](auto* t) { return Title(false, t); }, Sharp(1024), Sharp(320), 0.15f},
-        PictureCase{"help_zh", [](auto* t) { return HelpPicture(true, t); }, Sharp(768), Sharp(1024), 0.95f},
-        PictureCase{"game_over_text", [](auto* t) { return GameOverText(false, t); }, 512, 128, 0.1f},
-        PictureCase{"new_record_zh", [](auto* t) { return NewRecordText(true, t); }, 512, 128, 0.1f},
-        PictureCase{"ad_banner", [](auto* t) { return AdCreative(AdFormat::Banner, 1, t); }, 640, 100, 1.0f},
-        PictureCase{"ad_full", [](auto* t) { return AdCreative(AdFormat::FullScreen, 2, t); }, 576, 1024, 1.0f},
-        PictureCase{"close_button", [](auto*) { return CloseButton(); }, Sharp(128), Sharp(128), 0.4f},
-        PictureCase{"bonus_card", [](auto* t) { return BonusCard(5, t); }, 256, 384, 0.85f},
-        PictureCase{"bonus_back", [](auto*) { return BonusCardBack(); }, 256, 384, 0.85f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Art, Pictures,
+                         ::testing::Values(
+        PictureCase{"ground_frame", 128, 128, 0.9f},
+        PictureCase{"grass_patch", 128, 128, 0.9f},
+        PictureCase{"mushroom", 128, 128, 0.3f},
+        PictureCase{"sel_arrow", 128, 128, 0.1f},
+        PictureCase{"hint_arrow", 128, 128, 0.25f},
+        PictureCase{"mound_2", 64, 64, 0.3f},
+        PictureCase{"select_burst", 64, 64, 0.1f},
+        PictureCase{"dust", 64, 64, 0.05f},
+        PictureCase{"mole_look_left", Sharp(256), Sharp(256), 0.3f},
+        PictureCase{"mole_hole_back", Sharp(256), Sharp(128), 0.3f},
+        PictureCase{"mole_hole_front", Sharp(256), Sharp(128), 0.1f},
+        PictureCase{"mole_scene_blink", Sharp(256), Sharp(256), 0.3f},
+        PictureCase{"play_background", 540, 960, 1.0f},
+        PictureCase{"style_1", 256, 256, 0.9f},
+        PictureCase{"button_wide_play_hard", 384, 128, 0.8f},
+        PictureCase{"top_bar", 1024, 160, 0.8f},
+        PictureCase{"panel_cleared_en", 640, 720, 0.7f},
+        PictureCase{"panel_game_over_zh", 640, 720, 0.7f},
+        PictureCase{"logo_zh", Sharp(512), Sharp(256), 0.85f},
+        PictureCase{"title_en", Sharp(1024), Sharp(320), 0.15f},
+        PictureCase{"help_zh", Sharp(768), Sharp(1024), 0.95f},
+        PictureCase{"text_game_over_en", 512, 128, 0.1f},
+        PictureCase{"text_new_record_zh", 512, 128, 0.1f},
+        PictureCase{"ad_banner_1", 640, 100, 1.0f},
+        PictureCase{"ad_full_2", 576, 1024, 1.0f},
+        PictureCase{"close_button", Sharp(128), Sharp(128), 0.4f},
+        PictureCase{"bonus_card_5", 256, 384, 0.85f},
+        PictureCase{"bonus_card_back", 256, 384, 0.85f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Catalogue, NamesEachPictureOnce) {
+  std::set<std::string> names;
+  for (const NamedPicture& p : Catalogue(nullptr)) EXPECT_TRUE(names.insert(p.name).second) << p.name << " twice";
+  EXPECT_GT(names.size(), 100u);
+}
 
 TEST(SelArrow, LeavesTheFruitUnderItVisible) {
   const rt::Image img = SelArrow();

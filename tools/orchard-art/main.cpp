@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/art/art.h"
+#include "content/art/art_catalogue.h"
 #include "content/art/art_measure.h"
 #include "content/sound/sound.h"
 #include "content/sound/sound_wav.h"
@@ -19,68 +20,6 @@
 #include "web_glyphs.h"
 
 namespace {
-
-struct Picture {
-  std::string name;
-  std::function<rt::Image()> make;
-};
-
-std::vector<Picture> AllPictures(rt::TextRasterizer* text) {
-  std::vector<Picture> all;
-  for (int i = 0; i < art::kFacePictures; ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "face_%02d", i);
-    all.push_back({name, [=] { return art::FruitFace(i, text); }});
-  }
-  all.push_back({"ground_frame", [] { return art::GroundFrame(); }});
-  all.push_back({"grass_patch", [] { return art::GrassPatch(); }});
-  all.push_back({"mushroom", [] { return art::Mushroom(); }});
-  all.push_back({"sel_arrow", [] { return art::SelArrow(); }});
-  all.push_back({"hint_arrow", [] { return art::HintArrow(); }});
-  all.push_back({"hint_glow", [] { return art::HintGlow(); }});
-  for (int v = 0; v < 4; ++v) all.push_back({"mound_" + std::to_string(v), [v] { return art::Mound(v); }});
-  all.push_back({"select_burst", [] { return art::SelectBurst(); }});
-  all.push_back({"dust", [] { return art::Dust(); }});
-  const char* poses[] = {"front", "look_left", "look_right", "blink"};
-  for (int p = 0; p < 4; ++p) {
-    const auto pose = static_cast<art::MolePose>(p);
-    all.push_back({std::string("mole_") + poses[p], [pose] { return art::MoleBody(pose); }});
-    all.push_back({std::string("mole_scene_") + poses[p], [pose] { return art::MoleScene(pose, 1.0f); }});
-  }
-  all.push_back({"mole_scene_half", [] { return art::MoleScene(art::MolePose::Front, 0.5f); }});
-  all.push_back({"mole_hole_back", [] { return art::MoleHoleBack(); }});
-  all.push_back({"mole_hole_front", [] { return art::MoleHoleFront(); }});
-  all.push_back({"play_background", [] { return art::PlayBackground(540, 960); }});
-  all.push_back({"play_background_wide", [] { return art::PlayBackground(960, 720); }});
-  for (int st = 0; st < 2; ++st) all.push_back({"style_" + std::to_string(st), [st] { return art::StylePreview(st); }});
-  const char* labels[] = {"", "", "", "", "", "Again", "Next", "Easy", "Hard", "Random", ""};
-  for (int k = 0; k < art::kButtonKinds; ++k) {
-    const auto kind = static_cast<art::ButtonKind>(k);
-    all.push_back({std::string("button_") + art::ButtonName(kind), [=] { return art::Button(kind, 128, 128); }});
-    if (*labels[k])
-      all.push_back({std::string("button_wide_") + art::ButtonName(kind),
-                     [=] { return art::Button(kind, 384, 128, text, labels[k]); }});
-  }
-  all.push_back({"top_bar", [] { return art::TopBar(1024, 160); }});
-  for (int zh = 0; zh < 2; ++zh) {
-    const std::string lang = zh ? "_zh" : "_en";
-    all.push_back({"panel_cleared" + lang, [=] { return art::Panel(art::PanelKind::Cleared, 640, 720, text, zh); }});
-    all.push_back({"panel_game_over" + lang, [=] { return art::Panel(art::PanelKind::GameOver, 640, 720, text, zh); }});
-    all.push_back({"logo" + lang, [=] { return art::Logo(zh, text); }});
-    all.push_back({"title" + lang, [=] { return art::Title(zh, text); }});
-    all.push_back({"help" + lang, [=] { return art::HelpPicture(zh, text); }});
-    all.push_back({"text_game_over" + lang, [=] { return art::GameOverText(zh, text); }});
-    all.push_back({"text_new_record" + lang, [=] { return art::NewRecordText(zh, text); }});
-  }
-  for (int n = 0; n < art::kAdCreatives; ++n) {
-    all.push_back({"ad_banner_" + std::to_string(n), [=] { return art::AdCreative(art::AdFormat::Banner, n, text); }});
-    all.push_back({"ad_full_" + std::to_string(n), [=] { return art::AdCreative(art::AdFormat::FullScreen, n, text); }});
-  }
-  for (int k = 0; k < art::kBonusKinds; ++k)
-    all.push_back({"bonus_card_" + std::to_string(k), [=] { return art::BonusCard(k, text); }});
-  all.push_back({"bonus_card_back", [] { return art::BonusCardBack(); }});
-  return all;
-}
 
 bool WritePng(const std::string& path, const rt::Image& img) {
   std::string why;
@@ -106,7 +45,7 @@ int WriteIcons(const std::filesystem::path& out) {
 int WriteWebFiles(const std::filesystem::path& out) {
   sdlfe::Fonts fonts;
   artfile::EmojiRecorder rec(&fonts);
-  for (const Picture& p : AllPictures(&rec)) p.make();
+  for (const art::NamedPicture& p : art::Catalogue(&rec)) p.make();
   bool ok = artfile::WriteEmojiPage(out, rec, WritePng);
   for (int size : {192, 512}) ok = WritePng((out / ("icon-" + std::to_string(size) + ".png")).string(), art::AppIcon(size)) && ok;
   return ok ? 0 : 1;
@@ -142,7 +81,7 @@ int main(int argc, char** argv) {
   int failures = 0;
   // Everything but the faces on one sheet too, on the board's green, to look at side by side.
   std::vector<rt::Image> others;
-  for (const Picture& p : AllPictures(text.get())) {
+  for (const art::NamedPicture& p : art::Catalogue(text.get())) {
     const rt::Image img = p.make();
     if (p.name.rfind("face_", 0) != 0) others.push_back(img);
     const std::string path = (out / (p.name + ".png")).string();
