@@ -2,12 +2,10 @@
 #include "board/board_picture.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/read_file.h"
 
 namespace board {
 
@@ -61,17 +59,17 @@ void ClearBoard(Board& b) {
   b.maxY = 1;
 }
 
+// A board is at most 50 by 50 cells; anything far larger is not a board picture.
+constexpr size_t kMaxPictureBytes = 64 * 1024;
+
 // The file's text; false with a message when it cannot be read.
 bool ReadPictureFile(const std::string& path, std::string& text, std::string* error) {
-  std::error_code ec;
-  std::ifstream in(path, std::ios::binary);
-  if (!in || !std::filesystem::is_regular_file(path, ec)) {
-    Fail(error, "cannot read board picture " + path);
+  core::FileText file = core::ReadSmallFile(path, kMaxPictureBytes);
+  if (!file.ok) {
+    Fail(error, "cannot read board picture " + path + (file.missing ? "" : ": " + file.why));
     return false;
   }
-  std::ostringstream all;
-  all << in.rdbuf();
-  text = all.str();
+  text = std::move(file.text);
   return true;
 }
 

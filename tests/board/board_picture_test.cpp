@@ -62,6 +62,18 @@ TEST_F(BoardPicture, RefusesBadPicturesWithOneLine) {
   std::string error;
   EXPECT_FALSE(board::LoadBoardPictureFile(m, "/nonexistent/board.txt", &error));
   EXPECT_EQ(error, "cannot read board picture /nonexistent/board.txt");
+  // A FIFO would block a plain open, and a device would never end.
+  for (const char* path : {"/dev/zero", "/tmp"}) {
+    EXPECT_FALSE(board::LoadBoardPictureFile(m, path, &error)) << path;
+    EXPECT_EQ(error.rfind(std::string("cannot read board picture ") + path + ": ", 0), 0u) << error;
+  }
+  const std::string big = ::testing::TempDir() + "/big_board.txt";
+  {
+    std::ofstream out(big);
+    out << std::string(70 * 1024, '#');
+  }
+  EXPECT_FALSE(board::LoadBoardPictureFile(m, big, &error));
+  EXPECT_EQ(error, "cannot read board picture " + big + ": larger than 65536 bytes");
 }
 
 TEST_F(BoardPicture, APictureLargerThanTheGridLoadsWhatFits) {
