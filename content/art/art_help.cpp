@@ -58,7 +58,8 @@ rt::Image HelpPicture(bool chinese, rt::TextRasterizer* text) {
   head.outline = pal::kWhite;
   head.outlineWidth = 5;
   head.shadow = WithAlpha(pal::kSoilDeep, 0.3f);
-  DrawText(c, text, chinese ? "玩法" : "How to play", {384, 72}, 64, 640, head, "How to play");
+  const Words& heading = Wording(Phrase::HelpHeading);
+  DrawText(c, text, Pick(heading, chinese), {384, 72}, 64, 640, head, heading.en);
 
   const Box grid{384 - kCols * kCell / 2, 136, 384 + kCols * kCell / 2, 136 + kRows * kCell};
   c.FillRoundRect(grid.Inset(-14), 28, Solid(pal::kGrass));
@@ -84,20 +85,16 @@ rt::Image HelpPicture(bool chinese, rt::TextRasterizer* text) {
       if (kBoard[r][col] == 0) c.Blit(marker, BoxAt(at, {kCell + 4, kCell + 4}));
     }
 
-  const Words rows[3] = {
-      {"Tap two tiles of the same fruit.", "点两个相同的水果。"},
-      {"They pair if a path joins them", "用不超过两个拐弯的路径"},
-      {"with at most two turns.", "连起来就能消除。"},
-  };
+  const Words rows[3] = {Wording(Phrase::HelpTapTwo), Wording(Phrase::HelpPathJoins), Wording(Phrase::HelpTwoTurns)};
   TextLook body;
   body.fill = pal::kInk;
   body.bold = true;
   for (int i = 0; i < 3; ++i)
     DrawText(c, text, Pick(rows[i], chinese), {384, grid.y1 + 62 + i * 48.0f}, 36, 680, body, rows[i].en);
   for (int t = 0; t < 4; ++t) TurnDiagram(c, BoxAt({120.0f + t * 176, 790}, {150, 150}), t);
-  const Words turns{"0, 1 or 2 turns: yes.  3 turns: no.", "0、1、2个拐弯可以，3个不行。"};
+  const Words& turns = Wording(Phrase::HelpTurnCount);
   DrawText(c, text, Pick(turns, chinese), {384, 895}, 32, 680, body, turns.en);
-  const Words goal{"Clear the garden to win!", "清空果园就过关！"};
+  const Words& goal = Wording(Phrase::HelpGoal);
   TextLook green = body;
   green.fill = pal::kLeaf;
   DrawText(c, text, Pick(goal, chinese), {384, 955}, 42, 680, green, goal.en);

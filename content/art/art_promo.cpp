@@ -12,10 +12,9 @@
 namespace art {
 namespace {
 
-const Words kPitch[kAdCreatives] = {{"Try the Hard board!", "挑战困难关卡!"},
-                                    {"16 garden boards to explore!", "16个果园关卡等你来玩!"},
-                                    {"Beat your best time!", "刷新你的最佳用时!"}};
-const Words kPlay{"Play", "开玩"}, kPlayNow{"Play now", "马上玩"};
+const Words kPitch[kAdCreatives] = {Wording(Phrase::PromoHardBoard), Wording(Phrase::PromoGardenBoards),
+                                    Wording(Phrase::PromoBestTime)};
+const Words kPlay = Wording(Phrase::PromoPlay), kPlayNow = Wording(Phrase::PromoPlayNow);
 
 const int kBonusValues[kBonusKinds] = {1, 2, 3, 4, 10, 20};
 const uint32_t kBonusColors[kBonusKinds] = {0x6DBB4B, 0x4FA9DE, 0x9A6CC0, 0xE9893A, 0xE5534B, 0xF5B72E};

@@ -127,7 +127,8 @@ TextLook Outlined(Color fill, Color outline, float width) {
 }
 
 bool ChineseDrawable(bool chinese, rt::TextRasterizer* text) {
-  return chinese && text && text->HasGlyph(rt::FontKind::CJK, U'\u679C');  // 果
+  // The first glyph of the game's Chinese name stands for the font.
+  return chinese && text && text->HasGlyph(rt::FontKind::CJK, Decode(Wording(Phrase::GameName).zh).front());
 }
 
 Box DrawText(Canvas& c, rt::TextRasterizer* text, const std::string& utf8, Vec2 center, float px, float maxWidth,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/art_canvas.h"
+#include "content/strings/strings.h"
 
 namespace art {
 
@@ -19,12 +20,10 @@ struct TextLook {
 // Filled words with an outline and a soft shadow, the look most pictures use.
 TextLook Outlined(Color fill, Color outline, float width);
 
-// A phrase of a picture in English and Chinese.
-struct Words {
-  const char* en;
-  const char* zh;
-};
-inline const char* Pick(const Words& w, bool chinese) { return chinese ? w.zh : w.en; }
+using content::Phrase;
+using content::Pick;
+using content::Wording;
+using content::Words;
 // Chinese pictures need the CJK font; without it the whole picture is drawn in English.
 bool ChineseDrawable(bool chinese, rt::TextRasterizer* text);
 

@@ -115,7 +115,7 @@ rt::Image Panel(PanelKind kind, int w, int h, rt::TextRasterizer* text, bool chi
   const Box band = BoxAt({cx, cy}, {rw, rh});
   c.FillRoundRect(band, rh * 0.25f, Linear({0, band.y0}, Tint(ribbon, 0.2f), {0, band.y1}, Tint(ribbon, -0.1f)));
   c.RoundRectOutline(band.Inset(4), rh * 0.2f, 2, Solid(WithAlpha(pal::kWhite, 0.5f)));
-  const Words head = cleared ? Words{"Cleared!", "过关啦!"} : Words{"Game over", "游戏结束"};
+  const Words& head = Wording(cleared ? Phrase::PanelCleared : Phrase::PanelGameOver);
   DrawText(c, text, Pick(head, chinese), {cx, cy}, rh * 0.62f, rw * 0.85f,
            Outlined(pal::kWhite, Tint(ribbon, -0.5f), rh * 0.05f), head.en);
   if (cleared) {
@@ -152,7 +152,8 @@ rt::Image Logo(bool chinese, rt::TextRasterizer* text) {
   c.FillRoundRect(badge, 60, Linear({0, 8}, pal::kSkyLow, {0, 248}, pal::kGrassLight));
   c.RoundRectOutline(badge.Inset(3), 57, 6, Solid(pal::kLeaf));
   c.Blit(MoleScene(MolePose::Front, 1), {16, 10, 252, 246});
-  BigWords(c, text, chinese ? "果园" : "Orchard", {372, 128}, chinese ? 104 : 84, 240, pal::kRed, "Orchard");
+  const Words& name = Wording(Phrase::GameName);
+  BigWords(c, text, Pick(name, chinese), {372, 128}, chinese ? 104 : 84, 240, pal::kRed, name.en);
   return c.ToImage();
 }
 
@@ -166,8 +167,9 @@ rt::Image Title(bool chinese, rt::TextRasterizer* text) {
     c.FillEllipse(at + Vec2{side * 25, -58}, {40, 20}, Solid(pal::kGrass));
     DrawFruit(c, side < 0 ? 0 : 3, at + Vec2{0, 20}, 58);
   }
-  BigWords(c, text, chinese ? "果园连连看" : "Orchard", {512, 150}, chinese ? 150 : 170, 720, pal::kRed, "Orchard");
-  const Words sub{"pairs in the garden", "配对消除"};
+  const Words& name = Wording(Phrase::TitleName);
+  BigWords(c, text, Pick(name, chinese), {512, 150}, chinese ? 150 : 170, 720, pal::kRed, name.en);
+  const Words& sub = Wording(Phrase::TitleTagline);
   DrawText(c, text, Pick(sub, chinese), {512, 280}, 44, 600, Outlined(pal::kLeaf, pal::kWhite, 5), sub.en);
   return c.ToImage();
 }
@@ -194,7 +196,7 @@ rt::Image CloseButton() {
 rt::Image GameOverText(bool chinese, rt::TextRasterizer* text) {
   chinese = ChineseDrawable(chinese, text);
   Canvas c(512, 128);
-  const Words w{"Game over", "游戏结束"};
+  const Words& w = Wording(Phrase::PanelGameOver);
   BigWords(c, text, Pick(w, chinese), {256, 64}, 80, 490, Rgb(0x9A6CC0), w.en);
   return c.ToImage();
 }
@@ -204,7 +206,7 @@ rt::Image NewRecordText(bool chinese, rt::TextRasterizer* text) {
   Canvas c(512, 128);
   DrawStar(c, {40, 64}, 30);
   DrawStar(c, {472, 64}, 30);
-  const Words w{"New record!", "新纪录!"};
+  const Words& w = Wording(Phrase::NewRecord);
   BigWords(c, text, Pick(w, chinese), {256, 64}, 70, 370, pal::kGold, w.en);
   return c.ToImage();
 }

@@ -6,6 +6,7 @@
 #include "content/scenes/parts.h"
 #include "game/state.h"
 #include "engine/core/random.h"
+#include "screens/start/start_screen.h"
 
 namespace content {
 
@@ -24,10 +25,12 @@ void RegisterAll(rt::Runtime& rt, const Options& opt) {
 
 std::string FirstScene(rt::Runtime& rt, const Options& opt) {
   if (opt.board.empty()) return "Start";
-  // Straight to the play screen with the choice the menu would have made.
+  // Straight to the play screen with the choice the menu would have made, in the
+  // language the start screen would have settled.
   const auto choice = board::ParseLevelName(opt.board);
   if (!choice) return "Start";
   auto& menu = rt.State<game::Choice>();
+  menu.language = start::InterfaceLanguage(rt.device().systemLanguage);
   menu.SelDiff = choice->selDiff;
   menu.SelLevel = choice->random ? rt.random().Range(0, 16) : choice->selLevel;
   return "MainGame";

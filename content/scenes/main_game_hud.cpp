@@ -6,6 +6,7 @@
 #include "content/scenes/parts.h"
 #include "content/scenes/play_camera.h"
 #include "content/scenes/screen_art.h"
+#include "content/strings/strings.h"
 #include "screens/play/final_proc.h"
 #include "screens/play/play_controller.h"
 #include "screens/play/effects_spawner.h"
@@ -20,20 +21,16 @@ namespace {
 
 using core::Vec2;
 using core::Vec4;
+using content::Phrase;
 
 const Vec4 kCream{0.996f, 0.984f, 0.906f, 1};
 const Vec4 kInk{0.35f, 0.21f, 0.13f, 1};
 const Vec4 kRim{0.24f, 0.14f, 0.08f, 0.9f};  // dark outline that keeps light words readable on any art
 
-// A HUD word in English or Chinese, with the font it needs.
-struct Word {
-  const char* en;
-  const char* zh;
-};
-
-rt::UIText* Say(rt::UIText* t, const Word& w) {
+// A HUD word in the interface language, with the font it needs.
+rt::UIText* Say(rt::UIText* t, Phrase p) {
   const bool zh = ChineseScreens(t->runtime());
-  t->SetText(zh ? w.zh : w.en);
+  t->SetText(content::Say(p, zh));
   t->font = zh ? rt::FontKind::CJK : rt::FontKind::Latin;
   return t;
 }
@@ -66,7 +63,7 @@ rt::Object* ImageButton(rt::Runtime& rt, rt::Object* parent, const std::string& 
 
 // A square icon button of the bottom shelf with its name written under it.
 rt::Object* ShelfButton(rt::Runtime& rt, rt::Object* parent, const std::string& name, Vec2 anchor, Vec2 pos,
-                        Vec2 size, const std::string& sprite, const Word& label, std::function<void()> onClick) {
+                        Vec2 size, const std::string& sprite, Phrase label, std::function<void()> onClick) {
   rt::Object* o = ImageButton(rt, parent, name, anchor, pos, size, sprite, std::move(onClick));
   auto* l = Say(Text(rt, o, "Label", {0.5f, 1}, {0, 30}, {size.x + 40, 48}, 32, kCream), label);
   l->bold = true;
@@ -76,7 +73,7 @@ rt::Object* ShelfButton(rt::Runtime& rt, rt::Object* parent, const std::string& 
 
 // A wide button whose picture holds its icon at the left; the label fills the rest.
 rt::Object* WideButton(rt::Runtime& rt, rt::Object* parent, const std::string& name, Vec2 pos, Vec2 size,
-                       const std::string& sprite, const Word& label, std::function<void()> onClick) {
+                       const std::string& sprite, Phrase label, std::function<void()> onClick) {
   rt::Object* o = ImageButton(rt, parent, name, {0.5f, 0.5f}, pos, size, sprite, std::move(onClick));
   const float icon = size.y;  // the icon's square at the left
   auto* l = Say(Text(rt, o, "Label", {0.5f, 0.5f}, {icon / 2, -4}, {size.x - icon - 20, size.y}, size.y * 0.36f,
@@ -146,13 +143,13 @@ void BuildTopBar(rt::Runtime& rt, rt::Object* canvas) {
 
   // Times need room for "100:00"; counts stay short. The cells follow the slots of the bar's picture.
   const struct {
-    Word caption;
+    Phrase caption;
     const char* name;
-  } cells[] = {{{"LEVEL", "关卡"}, "TextLevel"},
-               {{"TILES", "方块"}, "TextTiles"},
-               {{"MOVES", "可消"}, "TextPair"},  // pairs that can be removed now
-               {{"BEST", "最佳"}, "TextBest"},
-               {{"TIME", "用时"}, "TextTime"}};
+  } cells[] = {{Phrase::HudLevel, "TextLevel"},
+               {Phrase::HudTiles, "TextTiles"},
+               {Phrase::HudPairs, "TextPair"},
+               {Phrase::HudBest, "TextBest"},
+               {Phrase::HudTime, "TextTime"}};
   for (int i = 0; i < 5; ++i) {
     const float x0 = kHudCellEdges[i], x1 = kHudCellEdges[i + 1];
     auto cell = [&](const std::string& name, float y, float h, float font, Vec4 color) {
@@ -170,7 +167,10 @@ void BuildTopBar(rt::Runtime& rt, rt::Object* canvas) {
       return t;
     };
     Say(cell(std::string("Caption") + cells[i].name, 58, 50, 32, {1.0f, 0.86f, 0.55f, 1}), cells[i].caption);
-    cell(cells[i].name, 108, 90, 58, kCream)->outline = kRim;
+    rt::UIText* value = cell(cells[i].name, 108, 90, 58, kCream);
+    value->outline = kRim;
+    // Only the level's name has words in it; the other values are digits.
+    if (i == 0 && ChineseScreens(rt)) value->font = rt::FontKind::CJK;
   }
 }
 
@@ -190,13 +190,13 @@ void BuildBottomBar(rt::Runtime& rt, rt::Object* canvas, play::PlayController* p
   const Vec2 size{200, 150};
   auto slot = [](int i) { return Vec2(0.125f + 0.25f * i, 1); };
   const Vec2 pos{0, -140};  // the names sit under the buttons, inside the shelf
-  ShelfButton(rt, canvas, "PbHome", slot(0), pos, size, "Sprite/Mahjong/MainMenu/pbp_home", {"HOME", "主页"},
+  ShelfButton(rt, canvas, "PbHome", slot(0), pos, size, "Sprite/Mahjong/MainMenu/pbp_home", Phrase::ShelfHome,
               [play] { play->OnButtonHome(); });
   rt::Object* hint = ShelfButton(rt, canvas, "PbHint", slot(1), pos, size, "Sprite/Mahjong/MainMenu/pbp_hint",
-                                 {"HINT", "提示"}, [play] { play->OnHint(); });
+                                 Phrase::ShelfHint, [play] { play->OnHint(); });
   rt::Object* reshuffle =
       ShelfButton(rt, canvas, "PbReshuffle", slot(2), pos, size, "Sprite/Mahjong/MainMenu/pbp_reshuffle",
-                  {"SHUFFLE", "洗牌"}, [play] { play->OnReshuffle(); });
+                  Phrase::ShelfShuffle, [play] { play->OnReshuffle(); });
   // The hint counter sits in a badge at the top right corner of its button; the
   // reshuffle counter stays empty until a reshuffle, so it gets an outline, not a badge.
   rt::Object* badge = UiObject(rt, hint, "Badge", {1, 0}, {-6, 6}, {80, 80});
@@ -208,9 +208,9 @@ void BuildBottomBar(rt::Runtime& rt, rt::Object* canvas, play::PlayController* p
   }
   // The shown button is the current state; pressing it switches to the other.
   ShelfButton(rt, canvas, "PbSoundOn", slot(3), pos, size, "Sprite/Mahjong/MainMenu/pbp_sound_on",
-              {"SOUND", "声音"}, [play] { play->OnButtonSound(false); });
+              Phrase::ShelfSound, [play] { play->OnButtonSound(false); });
   ShelfButton(rt, canvas, "PbSoundOff", slot(3), pos, size, "Sprite/Mahjong/MainMenu/pbp_sound_off",
-              {"MUTED", "静音"}, [play] { play->OnButtonSound(true); });
+              Phrase::ShelfMuted, [play] { play->OnButtonSound(true); });
 }
 
 // A centred end panel: shade and the framed board whose ribbon carries the heading; returns its canvas.
@@ -231,23 +231,23 @@ void BuildPanels(rt::Runtime& rt, play::PlayController* play) {
 
   rt::Object* pass = rt.CreateObject("FinalPass", root);
   rt::Object* pc = BuildPanel(rt, pass, "Sprite/Mahjong/MainMenu/done_clear");
-  Say(Text(rt, pc, "TimeCaption", {0.5f, 0.5f}, {0, -175}, {600, 60}, 42, kInk), {"YOUR TIME", "用时"})->bold = true;
+  Say(Text(rt, pc, "TimeCaption", {0.5f, 0.5f}, {0, -175}, {600, 60}, 42, kInk), Phrase::PanelYourTime)->bold = true;
   Text(rt, pc, "FinalText", {0.5f, 0.5f}, {0, -75}, {600, 140}, 124, {0.9f, 0.42f, 0.12f, 1})->bold = true;
-  WideButton(rt, pc, "PbNext", {0, 95}, {700, 130}, "Sprite/Mahjong/MainMenu/done_next", {"NEXT", "下一关"},
+  WideButton(rt, pc, "PbNext", {0, 95}, {700, 130}, "Sprite/Mahjong/MainMenu/done_next", Phrase::PanelNext,
              [play] { play->OnButtonNext(); });
-  WideButton(rt, pc, "PbAgain", {-180, 255}, {340, 130}, "Sprite/Mahjong/MainMenu/done_again", {"AGAIN", "再来"},
+  WideButton(rt, pc, "PbAgain", {-180, 255}, {340, 130}, "Sprite/Mahjong/MainMenu/done_again", Phrase::PanelAgain,
              [play] { play->OnButtonAgain(); });
-  WideButton(rt, pc, "PbHome", {180, 255}, {340, 130}, "Sprite/Mahjong/MainMenu/done_home", {"HOME", "主页"},
+  WideButton(rt, pc, "PbHome", {180, 255}, {340, 130}, "Sprite/Mahjong/MainMenu/done_home", Phrase::PanelHome,
              [play] { play->OnButtonHome(); });
 
   rt::Object* over = rt.CreateObject("GameOver", root);
   rt::Object* oc = BuildPanel(rt, over, "Sprite/Mahjong/MainMenu/done_over");
   auto* sub = Say(Text(rt, oc, "SubText", {0.5f, 0.5f}, {0, -110}, {660, 160}, 56, kInk),
-                  {"No pair can be removed", "没有能消除的一对了"});
+                  Phrase::PanelNoPair);
   sub->bold = true;
-  WideButton(rt, oc, "PbAgain", {0, 95}, {700, 130}, "Sprite/Mahjong/MainMenu/over_again", {"TRY AGAIN", "再试一次"},
+  WideButton(rt, oc, "PbAgain", {0, 95}, {700, 130}, "Sprite/Mahjong/MainMenu/over_again", Phrase::PanelTryAgain,
              [play] { play->OnButtonAgain(); });
-  WideButton(rt, oc, "PbHome", {0, 255}, {700, 130}, "Sprite/Mahjong/MainMenu/over_home", {"HOME", "主页"},
+  WideButton(rt, oc, "PbHome", {0, 255}, {700, 130}, "Sprite/Mahjong/MainMenu/over_home", Phrase::PanelHome,
              [play] { play->OnButtonHome(); });
 }
 
@@ -255,6 +255,8 @@ void BuildPanels(rt::Runtime& rt, play::PlayController* play) {
 
 void BuildMainGameHud(rt::Runtime& rt) {
   auto* play = rt.CreateObject("PlayScript")->AddComponent<play::PlayController>();
+  const auto& choice = rt.State<game::Choice>();
+  play->LevelCellText = ShownLevelName(choice.SelDiff, choice.SelLevel, ChineseScreens(rt));
   BuildCamera(rt, play);
 
   rt::Object* menu = rt.CreateObject("MenuPanel");
@@ -263,7 +265,7 @@ void BuildMainGameHud(rt::Runtime& rt) {
   BuildBottomBar(rt, canvas, play);
   // Shown over the board, once, when a winnable-deals board can no longer be cleared.
   rt::UIText* notice = Say(Text(rt, canvas, "TextNotice", {0.5f, 0.5f}, {0, -330}, {980, 90}, 50, kCream),
-                           {"No way to clear the board is left", "已无法清空棋盘"});
+                           Phrase::NoticeNoClear);
   notice->bold = true;
   notice->outline = kRim;
   notice->gameObject()->SetActive(false);

@@ -3,6 +3,7 @@
 
 #include "content/scenes/parts.h"
 #include "content/scenes/screen_art.h"
+#include "content/strings/strings.h"
 #include "screens/decor/camera_proc.h"
 #include "screens/decor/remove_proc.h"
 #include "screens/decor/rotators.h"
@@ -22,6 +23,7 @@ namespace {
 using core::Vec2;
 using core::Vec3;
 using core::Vec4;
+using content::Phrase;
 
 const Vec4 kSky{0.55f, 0.78f, 0.52f, 1};
 const Vec4 kButtonText{1.0f, 0.99f, 0.94f, 1};
@@ -163,7 +165,7 @@ void BuildMenuScene(rt::Runtime& rt) {
   cam->AddComponent<decor::CameraProc>();
 
   rt::Object* group = rt.CreateObject("MenuGroup");
-  group->AddComponent<start::MenuScreen>();
+  auto* menu = group->AddComponent<start::MenuScreen>();
   BuildMenuDecor(rt, group);
 
   rt::Object* canvas = rt.CreateObject("Canvas", group);
@@ -177,15 +179,17 @@ void BuildMenuScene(rt::Runtime& rt) {
 
   // Labels follow the interface language the start screen settled.
   const bool zh = ChineseScreens(rt);
+  menu->WinnableLabels = {Say(Phrase::MenuWinnableOn, zh), Say(Phrase::MenuWinnableOff, zh)};
+  menu->FallingLabels = {Say(Phrase::MenuFallingOn, zh), Say(Phrase::MenuFallingOff, zh)};
   const rt::FontKind font = zh ? rt::FontKind::CJK : rt::FontKind::Latin;
   const Vec2 big{640, 150};
-  MenuButton(rt, canvas, "ButtonEasy", "Menu/button_easy", zh ? "简单" : "Easy", font, {0.5f, 0.4f}, big,
+  MenuButton(rt, canvas, "ButtonEasy", "Menu/button_easy", Say(Phrase::MenuEasy, zh), font, {0.5f, 0.4f}, big,
              OnMenu(group, [](start::MenuScreen& m) { m.OnButtonPlay(0); }));
-  MenuButton(rt, canvas, "ButtonHard", "Menu/button_hard", zh ? "困难" : "Hard", font, {0.5f, 0.5f}, big,
+  MenuButton(rt, canvas, "ButtonHard", "Menu/button_hard", Say(Phrase::MenuHard, zh), font, {0.5f, 0.5f}, big,
              OnMenu(group, [](start::MenuScreen& m) { m.OnButtonPlay(1); }));
-  MenuButton(rt, canvas, "ButtonRandom", "Menu/button_random", zh ? "随机" : "Random", font, {0.5f, 0.6f}, big,
+  MenuButton(rt, canvas, "ButtonRandom", "Menu/button_random", Say(Phrase::MenuRandom, zh), font, {0.5f, 0.6f}, big,
              OnMenu(group, [](start::MenuScreen& m) { m.OnButtonPlay(2); }));
-  MenuButton(rt, canvas, "ButtonHelp", "Menu/button_help", zh ? "玩法" : "How to play", font, {0.5f, 0.7f},
+  MenuButton(rt, canvas, "ButtonHelp", "Menu/button_help", Say(Phrase::MenuHowToPlay, zh), font, {0.5f, 0.7f},
              {500, 120}, OnMenu(group, [](start::MenuScreen& m) { m.OnButtonHelp(); }));
   // The label is the menu's to write: it shows the switch's state.
   MenuButton(rt, canvas, "ButtonWinnable", "Menu/button_winnable", "", font, {0.5f, 0.775f}, {600, 96},

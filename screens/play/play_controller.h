@@ -17,8 +17,6 @@ namespace play {
 float FieldOfViewFor(float rateWH, bool easyBoard);
 // The level's name in the HUD: "Easy", "Hard" or "R-1".."R-16".
 std::string LevelName(int selDiff, int selLevel);
-// The name the level cell shows: LevelName, or its Chinese ("简单", "困难", "随机12") on Chinese screens.
-std::string ShownLevelName(int selDiff, int selLevel, bool chinese);
 // Store keys of one board's record; games with falling tiles keep theirs apart,
 // one record per board and direction ("FallRecordTime1_4_left").
 std::string RecordTimeKey(int selDiff, int selLevel, board::Gravity gravity = board::Gravity::None);
@@ -109,6 +107,8 @@ class PlayController : public rt::Component {
   int SelStyle = 0;
   board::Gravity Gravity = board::Gravity::None;  // where this board's tiles fall
   std::string SelLevelName;
+  // The level cell's words in the interface language, from the scene; SelLevelName when empty.
+  std::string LevelCellText;
   bool ChangeSettingFlag = false;
   float StepCount = 0;
   PlayStep RunStep = PlayStep::None;

@@ -26,12 +26,6 @@ std::string LevelName(int selDiff, int selLevel) {
   return selLevel != 0 ? "Hard" : "Easy";
 }
 
-std::string ShownLevelName(int selDiff, int selLevel, bool chinese) {
-  if (!chinese) return LevelName(selDiff, selLevel);
-  if (selDiff != 0) return "随机" + std::to_string(selLevel + 1);
-  return selLevel != 0 ? "困难" : "简单";
-}
-
 void PlayController::Start() {
   rt::Runtime& r = runtime();
   auto& choice = r.State<game::Choice>();

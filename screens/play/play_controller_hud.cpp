@@ -80,7 +80,7 @@ void PlayController::ChangeSoundStatus() {
 
 void PlayController::UpdateValue() {
   const auto& play = runtime().State<game::Round>();
-  TextLevel.Set(ShownLevelName(SelDiff, SelLevel, runtime().State<game::Choice>().language == "Chinese"));
+  TextLevel.Set(LevelCellText.empty() ? SelLevelName : LevelCellText);
   TextTiles.Set(StartRunFlag ? std::to_string(play.CardAmount) : "");
   TextPair.Set(StartRunFlag ? std::to_string(play.removablePairs) : "");
   TextTime.Set(FinalTimeFormatted);

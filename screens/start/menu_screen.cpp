@@ -37,12 +37,6 @@ void FlipSwitch(rt::Runtime& rt, bool& on, const char* key, const std::string& w
   core::Log(what + (on ? " on" : " off"));
 }
 
-// "Name: on|off", or "名称：开|关" on Chinese screens.
-std::string SwitchLabel(bool chinese, bool on, const char* english, const char* chineseName) {
-  if (chinese) return std::string(chineseName) + (on ? "：开" : "：关");
-  return std::string(english) + (on ? ": on" : ": off");
-}
-
 }  // namespace
 
 void MenuScreen::Start() {
@@ -67,7 +61,7 @@ void MenuScreen::Start() {
 }
 
 std::string MenuScreen::WinnableLabel() const {
-  return SwitchLabel(language == "Chinese", runtime().State<game::Choice>().WinnableDeals, "Winnable deals", "必胜牌局");
+  return runtime().State<game::Choice>().WinnableDeals ? WinnableLabels.on : WinnableLabels.off;
 }
 
 void MenuScreen::OnButtonWinnable() {
@@ -77,7 +71,7 @@ void MenuScreen::OnButtonWinnable() {
 }
 
 std::string MenuScreen::FallingLabel() const {
-  return SwitchLabel(language == "Chinese", runtime().State<game::Choice>().FallingTiles, "Falling tiles", "方块下落");
+  return runtime().State<game::Choice>().FallingTiles ? FallingLabels.on : FallingLabels.off;
 }
 
 void MenuScreen::OnButtonFalling() {

@@ -11,12 +11,19 @@ inline constexpr const char* kWinnableDealsKey = "WinnableDeals";
 // Store key of the menu's Falling tiles switch: 1 on, 0 or missing off.
 inline constexpr const char* kFallingTilesKey = "FallingTiles";
 
+// A switch's label in each state, in the interface language; the menu scene supplies them.
+struct SwitchLabels {
+  std::string on, off;
+};
+
 class MenuScreen : public rt::Component {
  public:
   std::string language;   // copied from the start screen; "Chinese" picks the Chinese pictures
   float KeyBusyTime = 0;  // lock of the play and help buttons and of closing the help
   int MainPage = 0;       // 0 the menu, 4 the help picture
   rt::ObjectRef HelpDialog;
+  SwitchLabels WinnableLabels;
+  SwitchLabels FallingLabels;
 
   void Start() override;
   void Update() override;
@@ -27,10 +34,11 @@ class MenuScreen : public rt::Component {
   void OnButtonHelp();
   // Flips the Winnable deals switch and remembers it.
   void OnButtonWinnable();
-  // The switch's label for the current choice, in the menu's language.
+  // The switch's label for the current choice.
   std::string WinnableLabel() const;
   // Flips the Falling tiles switch and remembers it.
   void OnButtonFalling();
+  // The switch's label for the current choice.
   std::string FallingLabel() const;
 };
 

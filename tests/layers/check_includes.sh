@@ -20,9 +20,10 @@ allowed=(
   "screens/decor:game engine/runtime engine/core"
   "screens/bonus:game engine/runtime engine/core"
   "dormant:board_view board game engine/runtime engine/core"
-  "content/art:engine/runtime engine/core"
+  "content/strings:"
+  "content/art:content/strings engine/runtime engine/core"
   "content/sound:engine/core"
-  "content/scenes:dormant content/art content/sound screens/play screens/start screens/decor screens/bonus board_view board game services/ads engine/runtime engine/core"
+  "content/scenes:dormant content/strings content/art content/sound screens/play screens/start screens/decor screens/bonus board_view board game services/ads engine/runtime engine/core"
 )
 bad=0
 for entry in "${allowed[@]}"; do

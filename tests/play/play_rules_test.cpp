@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/content.h"
+#include "content/strings/strings.h"
 #include "screens/play/play_controller.h"
 #include "game/state.h"
 
@@ -47,8 +48,8 @@ TEST(PlayRules, LevelNamesAndRecordKeys) {
   }
   for (const auto& c : cases) {
     EXPECT_EQ(play::LevelName(c.d, c.l), c.name);
-    EXPECT_EQ(play::ShownLevelName(c.d, c.l, false), c.name);
-    EXPECT_EQ(play::ShownLevelName(c.d, c.l, true), c.chinese);
+    EXPECT_EQ(content::ShownLevelName(c.d, c.l, false), c.name);
+    EXPECT_EQ(content::ShownLevelName(c.d, c.l, true), c.chinese);
     EXPECT_EQ(play::RecordTimeKey(c.d, c.l), c.timeKey);
     EXPECT_EQ(play::RecordCountKey(c.d, c.l), c.countKey);
   }
