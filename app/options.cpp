@@ -106,7 +106,7 @@ std::unique_ptr<CLI::App> Table(AppOptions* o) {
       },
       "fixed frame time of headless runs (default 1/60)")
       ->type_name("SECONDS");
-  app->add_option("--script", o->scriptFile, "scripted input: FRAME tap X Y | FRAME escape | FRAME quit")
+  app->add_option("--script", o->scriptFile, "scripted input: FRAME tap X Y | FRAME escape | FRAME quit | FRAME key [Ctrl+]NAME | FRAME focus lost|gained")
       ->type_name("FILE");
   for (const char* name : {"--screenshot", "--dump-state"}) {
     const bool shot = std::string(name) == "--screenshot";

@@ -168,6 +168,14 @@ Json StateJson(rt::Runtime& rt) {
                 {"childCubeObjIdx", GridJson(b.tiles, mx, my)},
                 {"childCubeObjType", GridJson(b.kinds, mx, my)},
                 {"childCubeObjDef", GridJson(b.layout, mx, my)}};
+  // Off the play screen the round is over: nothing of it is shown.
+  const bool playing = rt.activeScene() == "MainGame";
+  Json cursor = nullptr;
+  if (playing && p.CursorShown()) cursor = {p.CursorX, p.CursorY};
+  o["play"] = {{"clock", playing ? Num(p.Clock) : Json(0)},
+               {"paused", playing && p.Paused},
+               {"undo", playing ? p.UndoSteps : 0},
+               {"cursor", cursor}};
   Json taps = Json::array();
   for (const auto& t : TappableObjects(rt)) {
     const auto ctr = t.rect.center();

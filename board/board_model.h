@@ -99,6 +99,8 @@ class BoardModel {
   // The game's board start with no objects: the level of SelDiff and SelLevel
   // loaded, dealt and dropped, every draw in the game's order.
   void DealSelectedLevel();
+  // The face picture of a tile kind (its place in TabDefInit; 0 when it has none).
+  int PictureOf(int kind) const;
   // The board value's pair count, remembering its first pair and path for the hint.
   int CountRemovablePairs();
 

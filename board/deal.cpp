@@ -63,13 +63,7 @@ void BoardModel::CreateCubeGrid(BoardObjects& objs) {
       } else if (c == kDefTile) {
         if (i > tiles) return;
         const int kind = buf[i - 1];
-        int picture = 0;
-        for (int r = 0; r < std::min(MaxCardStyle, static_cast<int>(g_.TabDefInit.size())); ++r) {
-          if (g_.TabDefInit[r] == kind) {
-            picture = r;
-            break;
-          }
-        }
+        const int picture = PictureOf(kind);
         const core::Vec3 pos = CellPosition(x, y, rng_.Range(3.0f, 15.0f));
         childCubeObjOrgPos[i] = pos;
         mc.tiles[x][y] = i;
@@ -80,6 +74,12 @@ void BoardModel::CreateCubeGrid(BoardObjects& objs) {
       }
     }
   }
+}
+
+int BoardModel::PictureOf(int kind) const {
+  for (int r = 0; r < std::min(MaxCardStyle, static_cast<int>(g_.TabDefInit.size())); ++r)
+    if (g_.TabDefInit[r] == kind) return r;
+  return 0;
 }
 
 void BoardModel::RandomStartup(BoardObjects& objs) {

@@ -108,6 +108,31 @@ class BoardComponent : public rt::Component, public board::BoardObjects {
   int TouchLocX1 = 0, TouchLocY1 = 0;
   rt::ObjectRef selectEffect0, selectEffect1;
 
+  // --- Undo: the board value before each removed pair, with the selection of that moment
+  struct UndoStep {
+    board::Board value;
+    int pairs = 0;  // the published pair count
+    int selectedX = 0, selectedY = 0;  // the pair's first tile, selected then
+    std::vector<board::Pair> hintPlan;  // the clearing order the hint followed
+  };
+  std::vector<UndoStep> undoSteps;
+  // Puts the last removed pair back: grids, counts and selection as they were.
+  void Undo();
+  // Re-creates, moves and renames the tile objects to match the board value.
+  void MatchTilesToBoard();
+
+  // --- Responses: the shake of a refused pair and the keyboard cursor
+  void ShakeTiles(rt::Object* a, rt::Object* b);
+  void UpdateShake(float dt);
+  // Taps the tile under the cursor (round.CursorX, round.CursorY), if there is one.
+  void TapCursor();
+  void UpdateCursor();
+  Clip AudioNoPair;
+  std::array<rt::ObjectRef, 2> shakeTiles;
+  std::array<core::Vec3, 2> shakeHome{};
+  float shakeTime = 0;
+  rt::ObjectRef cursorMarker;
+
   // --- Removal animation
   void InitAniObjStatus();
   void CreateRemoveStatus(rt::Object* gobj, int rei);

@@ -100,7 +100,8 @@ void BoardComponent::PlayPendingClip() {
   }
   round.PlayAudioIndex = 0;
   if (pendingClip) {
-    PlayClip(pendingClip, pendingClip == AudioSelect ? 0.4f : 0.7f);
+    const bool soft = pendingClip == AudioSelect || pendingClip == AudioNoPair;
+    PlayClip(pendingClip, soft ? 0.4f : 0.7f);
     pendingClip.reset();
   }
 }

@@ -36,6 +36,8 @@ void BoardComponent::RegisterMessages() {
   // The int is not read; any argument asks for the action.
   OnMessage("SetHint", [this](const rt::MessageArg&) { SetHint(0); });
   OnMessage("SetReshuffle", [this](const rt::MessageArg&) { SetReshuffle(0); });
+  OnMessage("Undo", [this](const rt::MessageArg&) { Undo(); });
+  OnMessage("TapCursor", [this](const rt::MessageArg&) { TapCursor(); });
 }
 
 void BoardComponent::Awake() {
@@ -99,6 +101,8 @@ void BoardComponent::DealBoard() {
   board.RandomStartup(*this);
   hintPlan = board.winnableOrder;
   saidUnclearable = false;
+  undoSteps.clear();
+  round.UndoSteps = 0;
   // Only published: a dead first deal ends nothing.
   round.removablePairs = board.CountRemovablePairs();
 }
@@ -146,6 +150,9 @@ void BoardComponent::RunOpening() {
 void BoardComponent::Update() {
   const float dt = runtime().deltaTime();
   auto& g = board.State();
+  UpdateCursor();
+  if (round.Paused) return;  // everything on the board waits with the clock
+  UpdateShake(dt);
   UpdateAniObject(dt);
   PlayPendingClip();
   if (StepTime >= 0) StepTime -= dt;

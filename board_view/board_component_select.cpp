@@ -57,6 +57,7 @@ void BoardComponent::OnTileTapped(rt::Object* obj) {
     return;
   }
 
+  rt::Object* refused = nullptr;  // the first tile of a pair that does not go
   if (selectedCount == 1) {
     if (name == firstSelectedName) return;
     TouchLocX1 = TouchLocXR;
@@ -70,9 +71,14 @@ void BoardComponent::OnTileTapped(rt::Object* obj) {
         return;
       }
     }
+    refused = TileAt(first.x, first.y);
   }
   // Nothing selected, another kind or no path: the tapped tile becomes the selection.
   NewSelection(name, tilePos, facePos);
+  if (refused) {
+    ShakeTiles(refused, tile);
+    pendingClip = AudioNoPair;
+  }
 }
 
 void BoardComponent::NewSelection(const std::string& name, core::Vec3 tilePos, core::Vec3 facePos) {
@@ -101,6 +107,8 @@ void BoardComponent::RemovePair() {
   for (const rt::ObjectRef& t : {tile0, tile1})
     if (t && !t->name().empty()) t->SetName("D" + t->name().substr(1));
   const board::Pair taken{{TouchLocX0, TouchLocY0}, {TouchLocX1, TouchLocY1}};
+  undoSteps.push_back({g.Board, round.removablePairs, TouchLocX0, TouchLocY0, hintPlan});
+  round.UndoSteps = static_cast<int>(undoSteps.size());
   const std::vector<board::Move> fell = g.Board.RemovePair(taken.a, taken.b);
   TakeFromHintPlan(taken);
   round.CardAmount = g.Board.tileCount;

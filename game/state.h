@@ -38,6 +38,13 @@ struct Round {
   int PlayAudioIndex = -1;  // 1..4 a pending event sound; 0 and -1 none
   float ShowHintTime = 0;   // seconds the hint stays up
   Reward reward;            // the bonus this board honours, taken from Choice::NextReward
+  // The player's side of the round, set by the play screen and the board.
+  float Clock = 0;      // seconds on the clock
+  bool Paused = false;  // the pause sheet is up; the board and its timers wait
+  int UndoSteps = 0;    // removed pairs the board can put back
+  bool UndoUsed = false;
+  int CursorX = -1, CursorY = -1;  // the keyboard cursor's cell; -1 while hidden
+  bool CursorShown() const { return CursorX >= 0 && CursorY >= 0; }
 };
 
 // What the screens ask of the advertisement scheduler, and its settings.

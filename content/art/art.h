@@ -47,6 +47,7 @@ rt::Image GrassPatch();        // lawn of an open or obstacle cell
 rt::Image Mushroom();          // obstacle standing on a grass patch
 rt::Image SelArrow(float scale = 1);     // bright frame marking the selected tile
 rt::Image HintArrow();         // downward arrow that bobs over a hinted tile
+rt::Image KeyCursor();         // corner brackets round the keyboard cursor's cell
 rt::Image HintGlow();          // warm halo laid on a hinted tile, wider than the tile
 rt::Image Mound(int variant, float scale = 1);  // 64 x 64 heap of dug earth; a path piece (variants 0..3)
 rt::Image SelectBurst();       // 64 x 64 sparkle particle
@@ -67,8 +68,8 @@ rt::Image MoleScene(MolePose pose, float rise);
 rt::Image PlayBackground(int w, int h);  // garden behind the board, calm in the middle
 rt::Image StylePreview(int style);       // 256 x 256; 0 sunny garden, other: golden evening harvest
 
-enum class ButtonKind { Hint, Reshuffle, SoundOn, SoundOff, Home, Again, Next, PlayEasy, PlayHard, PlayRandom, Help };
-inline constexpr int kButtonKinds = 11;
+enum class ButtonKind { Hint, Reshuffle, SoundOn, SoundOff, Home, Again, Next, PlayEasy, PlayHard, PlayRandom, Help, Undo };
+inline constexpr int kButtonKinds = 12;
 const char* ButtonName(ButtonKind k);  // "hint", "play_easy", ...
 // A raised button with its icon; a wide one also writes `label` beside the icon.
 rt::Image Button(ButtonKind kind, int w, int h, rt::TextRasterizer* text = nullptr, const std::string& label = {});

@@ -107,6 +107,18 @@ rt::Image SelArrow(float scale) {
   return c.ToImage();
 }
 
+// Cool colours and open corners, so it never reads as the warm selection frame.
+rt::Image KeyCursor() {
+  Canvas c(128, 128);
+  const Paint dark = Solid(WithAlpha(pal::kSoilDeep, 0.7f)), light = Solid(Rgb(0x7FE3FF));
+  for (const Vec2 k : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+    const Vec2 corner{64 - 52 * k.x, 64 - 52 * k.y};
+    for (const auto& [paint, width] : {std::pair{dark, 15.0f}, std::pair{light, 9.0f}})
+      c.Polyline({corner + Vec2{36 * k.x, 0}, corner, corner + Vec2{0, 36 * k.y}}, width, paint);
+  }
+  return c.ToImage();
+}
+
 rt::Image HintArrow() {
   Canvas c(128, 128);
   const std::vector<Vec2> arrow = {{46, 10}, {82, 10}, {82, 58}, {106, 58}, {64, 114}, {22, 58}, {46, 58}};

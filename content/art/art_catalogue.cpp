@@ -20,6 +20,7 @@ std::vector<NamedPicture> Catalogue(rt::TextRasterizer* text) {
   all.push_back({"sel_arrow", [] { return SelArrow(); }});
   all.push_back({"hint_arrow", [] { return HintArrow(); }});
   all.push_back({"hint_glow", [] { return HintGlow(); }});
+  all.push_back({"key_cursor", [] { return KeyCursor(); }});
   for (int v = 0; v < 4; ++v) all.push_back({"mound_" + std::to_string(v), [v] { return Mound(v); }});
   all.push_back({"select_burst", [] { return SelectBurst(); }});
   all.push_back({"dust", [] { return Dust(); }});
@@ -35,7 +36,7 @@ std::vector<NamedPicture> Catalogue(rt::TextRasterizer* text) {
   all.push_back({"play_background", [] { return PlayBackground(540, 960); }});
   all.push_back({"play_background_wide", [] { return PlayBackground(960, 720); }});
   for (int st = 0; st < 2; ++st) all.push_back({"style_" + std::to_string(st), [st] { return StylePreview(st); }});
-  const char* labels[] = {"", "", "", "", "", "Again", "Next", "Easy", "Hard", "Random", ""};
+  const char* labels[kButtonKinds] = {"", "", "", "", "", "Again", "Next", "Easy", "Hard", "Random", "", "Undo"};
   for (int k = 0; k < kButtonKinds; ++k) {
     const auto kind = static_cast<ButtonKind>(k);
     all.push_back({std::string("button_") + ButtonName(kind), [=] { return Button(kind, 128, 128); }});

@@ -1,4 +1,4 @@
-// Icons: light bulb, turning arrows, speaker, house, play arrow, sprout, tree, dice, question mark.
+// Icons: light bulb, turning arrows, speaker, house, play arrow, sprout, tree, dice, question mark, back arrow.
 #include "content/art/art_icons.h"
 
 #include <cmath>
@@ -92,6 +92,15 @@ void DrawIcon(Canvas& c, ButtonKind kind, Box a, Color color) {
       const Paint pip = Solid(Tint(WithAlpha(color, 1), -0.6f));
       for (const Vec2 d : {Vec2{0.33f, 0.33f}, Vec2{0.67f, 0.33f}, Vec2{0.5f, 0.5f}, Vec2{0.33f, 0.67f}, Vec2{0.67f, 0.67f}})
         c.FillCircle(P(d.x, d.y), s * 0.065f, pip);
+      break;
+    }
+    case ButtonKind::Undo: {  // a hook over the top, coming back down on the left
+      const Vec2 m = P(0.5f, 0.55f);
+      const float r = s * 0.26f;
+      auto hook = Arc(m, r, 0.0f, -3.1416f, 24);
+      hook.insert(hook.begin(), P(0.76f, 0.8f));
+      c.Polyline(hook, line, ink);
+      Head(c, m + Vec2{-r, s * 0.12f}, {0, 1}, s * 0.17f, ink);
       break;
     }
     case ButtonKind::Help: {

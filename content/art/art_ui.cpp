@@ -20,6 +20,7 @@ const ButtonStyle kButtons[kButtonKinds] = {
     {"hint", 0xF5B72E},      {"reshuffle", 0x4FA9DE}, {"sound_on", 0x6DBB4B},  {"sound_off", 0xA08C7A},
     {"home", 0xE9893A},      {"again", 0x6DBB4B},     {"next", 0xE9893A},      {"play_easy", 0x6DBB4B},
     {"play_hard", 0xE5604B}, {"play_random", 0x9A6CC0}, {"help", 0x4FA9DE},
+    {"undo", 0x9A6CC0},
 };
 
 // Big friendly words: a dark rim under a white rim under the colour.

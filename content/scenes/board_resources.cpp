@@ -211,6 +211,9 @@ void RegisterBoardResources(rt::Runtime& rt) {
   auto frame = Picture({kTileW, kTileD}, [] { return art::SelArrow(); });
   rt.RegisterPrefab("General/SelArrow",
                     [frame](rt::Runtime& r, rt::Object& root) { BuildSelectionMarker(r, root, frame); });
+  auto cursor = Picture({kTileW, kTileD}, art::KeyCursor);
+  rt.RegisterPrefab("General/KeyCursor",
+                    [cursor](rt::Runtime& r, rt::Object& root) { BuildSelectionMarker(r, root, cursor); });
   auto arrow = Picture({0.13f, 0.13f}, art::HintArrow);
   auto glow = Picture({kTileW + 0.09f, kTileD + 0.09f}, art::HintGlow);
   rt.RegisterPrefab("General/HintArrow",

@@ -24,6 +24,7 @@ void BuildMainGameBoard(rt::Runtime& rt) {
   cube->AudioShakeDown = rt.LoadClip("Audio/ShakeDown");
   cube->AudioGroundhogUp = rt.LoadClip("Audio/GroundhogUp");
   cube->AudioGroundhogDown = rt.LoadClip("Audio/GroundhogDown");
+  cube->AudioNoPair = rt.LoadClip("Audio/NoPair");
 }
 
 }  // namespace content

@@ -240,6 +240,14 @@ void BuildPanels(rt::Runtime& rt, play::PlayController* play) {
   WideButton(rt, pc, "PbHome", {180, 255}, {340, 130}, "Sprite/Mahjong/MainMenu/done_home", Phrase::PanelHome,
              [play] { play->OnButtonHome(); });
 
+  // Under the time: a new best, or why a game helped by undo keeps the old one.
+  rt::UIText* record = Say(Text(rt, pc, "NoteRecord", {0.5f, 0.5f}, {0, 8}, {700, 48}, 44, {0.85f, 0.2f, 0.1f, 1}),
+                           Phrase::NewRecord);
+  record->bold = true;
+  rt::UIText* undone = Say(Text(rt, pc, "NoteUndo", {0.5f, 0.5f}, {0, 8}, {760, 44}, 34, kInk),
+                           Phrase::UndoKeepsBest);
+  for (rt::UIText* note : {record, undone}) note->gameObject()->SetActive(false);
+
   rt::Object* over = rt.CreateObject("GameOver", root);
   rt::Object* oc = BuildPanel(rt, over, "Sprite/Mahjong/MainMenu/done_over");
   auto* sub = Say(Text(rt, oc, "SubText", {0.5f, 0.5f}, {0, -110}, {660, 160}, 56, kInk),
@@ -248,6 +256,33 @@ void BuildPanels(rt::Runtime& rt, play::PlayController* play) {
   WideButton(rt, oc, "PbAgain", {0, 95}, {700, 130}, "Sprite/Mahjong/MainMenu/over_again", Phrase::PanelTryAgain,
              [play] { play->OnButtonAgain(); });
   WideButton(rt, oc, "PbHome", {0, 255}, {700, 130}, "Sprite/Mahjong/MainMenu/over_home", Phrase::PanelHome,
+             [play] { play->OnButtonHome(); });
+}
+
+// Over the whole board while paused, so a paused game shows nothing to think about; a tap
+// anywhere but a button goes on.
+void BuildPauseSheet(rt::Runtime& rt, play::PlayController* play) {
+  // Found by name and hidden by the controller until a pause.
+  rt::Object* canvas = CanvasObject(rt, rt.CreateObject("PauseSheet"), 20);
+  rt::Object* shade = rt.CreateObject("Shade", canvas);
+  shade->AddComponent<rt::RectTransform>()->Stretch();
+  auto* img = shade->AddComponent<rt::UIImage>();
+  img->color = {0.07f, 0.13f, 0.08f, 0.97f};
+  img->blocksInput = true;
+  shade->AddComponent<rt::UIButton>()->onClick = [play] { play->OnButtonResume(); };
+  auto* title = Say(Text(rt, canvas, "Title", {0.5f, 0.5f}, {0, -430}, {900, 140}, 120, kCream), Phrase::PausedTitle);
+  title->bold = true;
+  title->outline = kRim;
+  Say(Text(rt, canvas, "SubText", {0.5f, 0.5f}, {0, -310}, {980, 70}, 52, kCream),
+      Phrase::PausedGoOn);
+  const std::string folder = "Sprite/Mahjong/MainMenu/";
+  WideButton(rt, canvas, "PbResume", {0, -140}, {700, 130}, folder + "pause_resume", Phrase::PauseResume,
+             [play] { play->OnButtonResume(); });
+  WideButton(rt, canvas, "PbUndo", {0, 20}, {700, 130}, folder + "pause_undo", Phrase::PauseUndo,
+             [play] { play->OnButtonUndo(); });
+  WideButton(rt, canvas, "PbAgain", {-180, 180}, {340, 130}, folder + "done_again", Phrase::PanelAgain,
+             [play] { play->OnButtonAgain(); });
+  WideButton(rt, canvas, "PbHome", {180, 180}, {340, 130}, folder + "done_home", Phrase::PanelHome,
              [play] { play->OnButtonHome(); });
 }
 
@@ -271,6 +306,7 @@ void BuildMainGameHud(rt::Runtime& rt) {
   notice->gameObject()->SetActive(false);
   FrameCamera(rt);
   BuildPanels(rt, play);
+  BuildPauseSheet(rt, play);
 
   rt.CreateObject("TextProc")->AddComponent<play::TextProc>();
   rt.CreateObject("FinalProc")->AddComponent<play::FinalProc>();

@@ -48,6 +48,8 @@ void RegisterThemeSprites(rt::Runtime& rt) {
   rt.RegisterSprite("Sprite/Mahjong/MainMenu/pbp_sound_on", ButtonSprite(ButtonKind::SoundOn, 200, 150));
   rt.RegisterSprite("Sprite/Mahjong/MainMenu/pbp_sound_off", ButtonSprite(ButtonKind::SoundOff, 200, 150));
   rt.RegisterSprite("Sprite/Mahjong/MainMenu/done_over", PanelSprite(rt, art::PanelKind::GameOver));
+  rt.RegisterSprite("Sprite/Mahjong/MainMenu/pause_resume", ButtonSprite(ButtonKind::Next, 700, 130));
+  rt.RegisterSprite("Sprite/Mahjong/MainMenu/pause_undo", ButtonSprite(ButtonKind::Undo, 700, 130));
   rt.RegisterSprite("Sprite/Mahjong/MainMenu/badge", ArtSprite([](rt::TextRasterizer*) { return CounterBadge(80); }));
 }
 

@@ -183,6 +183,12 @@ void BuildMenuScene(rt::Runtime& rt) {
   menu->FallingLabels = {Say(Phrase::MenuFallingOn, zh), Say(Phrase::MenuFallingOff, zh)};
   const rt::FontKind font = zh ? rt::FontKind::CJK : rt::FontKind::Latin;
   const Vec2 big{640, 150};
+  // The keyboard's frame, behind every button; the menu places it over the one framed.
+  rt::Object* focus = UIObject(rt, "KeyFocus", canvas);
+  auto* fimg = focus->AddComponent<rt::UIImage>();
+  fimg->color = {1.0f, 0.93f, 0.45f, 0.95f};
+  fimg->cornerRadius = 48;
+  focus->SetActive(false);
   MenuButton(rt, canvas, "ButtonEasy", "Menu/button_easy", Say(Phrase::MenuEasy, zh), font, {0.5f, 0.4f}, big,
              OnMenu(group, [](start::MenuScreen& m) { m.OnButtonPlay(0); }));
   MenuButton(rt, canvas, "ButtonHard", "Menu/button_hard", Say(Phrase::MenuHard, zh), font, {0.5f, 0.5f}, big,

@@ -53,6 +53,12 @@ constexpr Row kRows[] = {
     {Phrase::PanelTryAgain, {"TRY AGAIN", "再试一次"}},
     {Phrase::PanelNoPair, {"No pair can be removed", "没有能消除的一对了"}},
     {Phrase::NewRecord, {"New record!", "新纪录!"}},
+    {Phrase::UndoKeepsBest, {"Undo was used: the best time stays", "用过撤销：最佳时间不变"}},
+
+    {Phrase::PausedTitle, {"Paused", "已暂停"}},
+    {Phrase::PausedGoOn, {"Tap or press P to go on", "轻触或按 P 继续"}},
+    {Phrase::PauseResume, {"RESUME", "继续"}},
+    {Phrase::PauseUndo, {"UNDO", "撤销"}},
 
     {Phrase::PromoHardBoard, {"Try the Hard board!", "挑战困难关卡!"}},
     {Phrase::PromoGardenBoards, {"16 garden boards to explore!", "16个果园关卡等你来玩!"}},

@@ -50,6 +50,12 @@ enum class Phrase {
   PanelTryAgain,
   PanelNoPair,
   NewRecord,
+  UndoKeepsBest,  // the cleared panel's line when undo helped
+  // The pause sheet
+  PausedTitle,
+  PausedGoOn,
+  PauseResume,
+  PauseUndo,
   // House promotions
   PromoHardBoard,
   PromoGardenBoards,

@@ -67,6 +67,7 @@ void Runtime::ApplySceneLoad() {
   if (pendingScene_.empty()) return;
   const std::string name = pendingScene_;
   pendingScene_.clear();
+  soundsHeld_ = false;  // a new screen is heard
   while (!sceneRoot_->children_.empty()) Kill(sceneRoot_->children_.back().get());
   activeScene_ = name;
   BeginBuild();
@@ -355,6 +356,8 @@ void Runtime::Step(float dt) {
   time_ += dt;
   ++frame_;
   StartPending();
+  // Ctrl+Q is the desktop's quit, on every screen.
+  if (input_.KeyDown("Q", true)) quitRequested_ = true;
   DispatchUI();
 
   auto gather = [&] {
@@ -403,6 +406,8 @@ void Runtime::Step(float dt) {
   input_.pointerUp = false;
   input_.escapeDown = false;
   input_.pointerTakenByUI = false;
+  input_.pointerMoved = false;
+  input_.keysDown.clear();
   // After the reset, so a hook may press for the next frame.
   for (auto& h : frameEndHooks) h(*this);
 }

@@ -26,6 +26,12 @@ struct DeviceInfo {
 // System language name for a POSIX locale string ("zh_CN.UTF-8" -> "ChineseSimplified").
 std::string LanguageFromLocale(const std::string& locale);
 
+// A key that went down, by SDL's key name ("P", "Left", "Return", "F11").
+struct KeyPress {
+  std::string name;
+  bool ctrl = false;
+};
+
 struct InputState {
   bool pointerDown = false;  // went down this frame
   bool pointerHeld = false;
@@ -35,6 +41,15 @@ struct InputState {
   bool multiTouchEnabled = true;
   // A UI element that takes input (an ad covering the screen) had the press.
   bool pointerTakenByUI = false;
+  bool pointerMoved = false;  // a mouse moved this frame (touches do not count)
+  std::vector<KeyPress> keysDown;  // went down this frame, Escape included
+  // The window has the keyboard focus and is shown; a front end or script sets it.
+  bool focused = true;
+  bool KeyDown(const std::string& name, bool ctrl = false) const {
+    for (const KeyPress& k : keysDown)
+      if (k.name == name && k.ctrl == ctrl) return true;
+    return false;
+  }
 };
 
 struct PlayedSound {
@@ -104,6 +119,13 @@ class Runtime {
   bool quitRequested() const { return quitRequested_; }
   // Set when the quit calls have been made; the front end stops.
   bool quitDone() const { return quitDone_; }
+  // Something outside the game's screens (a full-screen promotion) covers the
+  // screen now, as the one who can cover it answers.
+  void SetCoverCheck(std::function<bool()> check) { coverCheck_ = std::move(check); }
+  bool covered() const { return coverCheck_ && coverCheck_(); }
+  // The game holds its sounds (paused); a front end stops what is playing.
+  void SetSoundsHeld(bool on) { soundsHeld_ = on; }
+  bool soundsHeld() const { return soundsHeld_; }
 
   // --- input (a front end or script fills it before each frame)
   InputState& input() { return input_; }
@@ -175,6 +197,8 @@ class Runtime {
   float time_ = 0;
   bool quitRequested_ = false;
   bool quitDone_ = false;
+  bool soundsHeld_ = false;
+  std::function<bool()> coverCheck_;
   InputState input_;
   DeviceInfo device_;
   std::shared_ptr<KeyValueStore> store_;

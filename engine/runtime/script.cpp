@@ -1,5 +1,6 @@
 #include "engine/runtime/script.h"
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -17,7 +18,43 @@ bool ParseNumber(const std::string& s, double* out) {
 
 // A script of taps is far below this; anything larger is the wrong file.
 constexpr size_t kMaxScriptBytes = 1 << 20;
+
+// SDL's names for the keys a script may press, besides letters, digits and F1..F12.
+constexpr const char* kNamedKeys[] = {"Return", "Space", "Escape", "Backspace", "Tab",    "Left",   "Right",
+                                      "Up",     "Down",  "Pause",  "Home",      "End",    "PageUp", "PageDown",
+                                      "Insert", "Delete"};
+
+bool SameLetters(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// SDL's spelling of a key name, or "" for none.
+std::string CanonicalKey(const std::string& n) {
+  if (n.size() == 1 && std::isalnum(static_cast<unsigned char>(n[0])))
+    return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(n[0]))));
+  for (int f = 1; f <= 12; ++f)
+    if (SameLetters(n, "F" + std::to_string(f))) return "F" + std::to_string(f);
+  for (const char* k : kNamedKeys)
+    if (SameLetters(n, k)) return k;
+  return "";
+}
 }  // namespace
+
+bool ParseKeyChord(const std::string& text, KeyPress* out) {
+  std::string name = text;
+  bool ctrl = false;
+  if (name.size() > 5 && SameLetters(name.substr(0, 5), "Ctrl+")) {
+    ctrl = true;
+    name = name.substr(5);
+  }
+  const std::string key = CanonicalKey(name);
+  if (key.empty()) return false;
+  *out = {key, ctrl};
+  return true;
+}
 
 bool ReadScriptFile(const std::string& path, std::vector<ScriptAction>* out, std::string* error) {
   const core::FileText f = core::ReadSmallFile(path, kMaxScriptBytes);
@@ -66,8 +103,17 @@ bool ParseScript(const std::string& text, std::vector<ScriptAction>* out, std::s
       a.kind = ScriptAction::Escape;
     } else if (w[1] == "quit" && w.size() == 2) {
       a.kind = ScriptAction::Quit;
+    } else if (w[1] == "key") {
+      if (w.size() != 3 || !ParseKeyChord(w[2], &a.key))
+        return fail("key needs one key name, as SDL names them, with an optional Ctrl+: FRAME key Ctrl+Z");
+      a.kind = ScriptAction::Key;
+    } else if (w[1] == "focus") {
+      if (w.size() != 3 || (w[2] != "lost" && w[2] != "gained")) return fail("focus needs lost or gained");
+      a.kind = ScriptAction::Focus;
+      a.focused = w[2] == "gained";
     } else {
-      return fail("unknown action '" + line.substr(line.find(w[1])) + "' (tap X Y, escape, quit)");
+      return fail("unknown action '" + line.substr(line.find(w[1])) +
+                  "' (tap X Y, escape, quit, key NAME, focus lost|gained)");
     }
     out->push_back(a);
   }
@@ -90,9 +136,18 @@ void ScriptPlayer::Apply(Runtime& rt, long frame) {
         break;
       case ScriptAction::Escape:
         in.escapeDown = true;
+        in.keysDown.push_back({"Escape", false});
         break;
       case ScriptAction::Quit:
         rt.Quit();
+        break;
+      case ScriptAction::Key:
+        in.keysDown.push_back(a.key);
+        // Escape is one key, however it is written.
+        if (a.key.name == "Escape" && !a.key.ctrl) in.escapeDown = true;
+        break;
+      case ScriptAction::Focus:
+        in.focused = a.focused;
         break;
     }
   }

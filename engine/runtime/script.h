@@ -1,4 +1,4 @@
-// Scripted input by frame: taps, Escape and quit, for tests, bots and demos.
+// Scripted input by frame: taps, keys, focus, Escape and quit, for tests, bots and demos.
 #pragma once
 #include <string>
 #include <vector>
@@ -8,14 +8,21 @@
 namespace rt {
 
 struct ScriptAction {
-  enum Kind { Tap, Escape, Quit };
+  enum Kind { Tap, Escape, Quit, Key, Focus };
   long frame = 0;  // counted from 0
   Kind kind = Tap;
   float x = 0, y = 0;  // screen pixels, origin top-left
+  KeyPress key;        // Key
+  bool focused = true;  // Focus
 };
 
-// One action per line: "FRAME tap X Y", "FRAME escape", "FRAME quit"; '#' starts
-// a comment. On a bad line returns false with "line N: ..." in *error.
+// A key as scripts write it: an SDL key name ("P", "Left", "Return", "F5"), any
+// case, with an optional "Ctrl+"; false for a name the game does not know.
+bool ParseKeyChord(const std::string& text, KeyPress* out);
+
+// One action per line: "FRAME tap X Y", "FRAME escape", "FRAME quit",
+// "FRAME key [Ctrl+]NAME", "FRAME focus lost|gained"; '#' starts a comment.
+// On a bad line returns false with "line N: ..." in *error.
 bool ParseScript(const std::string& text, std::vector<ScriptAction>* out, std::string* error);
 // Reads and parses a script file; only a regular file of up to 1 MiB is read.
 // On failure *error is "cannot read script FILE: why" or "FILE: line N: ...".

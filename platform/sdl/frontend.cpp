@@ -180,6 +180,8 @@ bool Frontend::StepAndDraw(float dt) {
   rt_.Step(dt);
   for (const rt::PlayedSound& s : rt_.TakeSounds())
     if (sound_) sound_->Play(s);
+  if (sound_ && rt_.soundsHeld() && !soundsHeld_) sound_->StopAll();
+  soundsHeld_ = rt_.soundsHeld();
   ++frames_;
   drewThis_ = true;
   if (skipUnchanged_) {

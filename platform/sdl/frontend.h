@@ -69,6 +69,7 @@ class Frontend {
   int samples_ = 0;
   int dw_ = 0, dh_ = 0;
   bool hidden_ = false;
+  bool soundsHeld_ = false;
   bool remember_ = false;  // keep the window's placement for the next start
   long frames_ = 0;
   long drawn_ = 0;

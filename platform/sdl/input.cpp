@@ -1,6 +1,7 @@
-// Mouse, touch and keyboard mapping onto the primary pointer and Escape.
+// Mouse, touch and keyboard mapping onto the primary pointer, the keys, Escape and the window's focus.
 #include "platform/sdl/input.h"
 
+#include <SDL_keyboard.h>
 #include <SDL_touch.h>
 
 namespace sdlfe {
@@ -23,10 +24,27 @@ bool InputMapper::Handle(const SDL_Event& e, rt::InputState& in) {
     case SDL_QUIT:
       return true;
     case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: hasFocus_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: hasFocus_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: shown_ = false; break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: shown_ = true; break;
+        default: break;
+      }
+      in.focused = hasFocus_ && shown_;
       return e.window.event == SDL_WINDOWEVENT_CLOSE;
-    case SDL_KEYDOWN:
-      if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) in.escapeDown = true;
+    case SDL_KEYDOWN: {
+      if (e.key.repeat) return false;
+      const SDL_Keycode sym = e.key.keysym.sym;
+      if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK) in.escapeDown = true;
+      // The keypad's Enter taps as Return does.
+      const char* name = sym == SDLK_KP_ENTER ? "Return" : sym == SDLK_AC_BACK ? "Escape" : SDL_GetKeyName(sym);
+      if (name && *name) in.keysDown.push_back({name, (e.key.keysym.mod & KMOD_CTRL) != 0});
       return false;
+    }
     case SDL_MOUSEBUTTONDOWN:
       // Touches arrive twice, as fingers and as a pretend mouse; keep the fingers.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
@@ -39,6 +57,7 @@ bool InputMapper::Handle(const SDL_Event& e, rt::InputState& in) {
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
       in.pointerPosition = {e.motion.x * sx_, e.motion.y * sy_};
+      in.pointerMoved = true;
       return false;
     case SDL_FINGERDOWN:
       // With multi-touch off a second finger is ignored until the first lifts;

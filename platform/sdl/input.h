@@ -1,4 +1,4 @@
-// Turns SDL events into the runtime's input: one primary pointer from mouse or touch, Escape, quit.
+// Turns SDL events into the runtime's input: one primary pointer from mouse or touch, keys, focus, quit.
 #pragma once
 #include <SDL_events.h>
 
@@ -22,6 +22,9 @@ class InputMapper {
   void Up(rt::InputState& in, float x, float y);
   float sx_ = 1, sy_ = 1;
   int w_ = 1, h_ = 1;
+  // A window that never hears of focus (offscreen) counts as focused; a window
+  // is hidden for a moment while it opens.
+  bool hasFocus_ = true, shown_ = true;
   bool fingerActive_ = false;
   int64_t finger_ = 0;
 };

@@ -109,4 +109,8 @@ void Sound::Play(const rt::PlayedSound& s) {
   Mix_PlayChannel(ch, chunk, 0);
 }
 
+void Sound::StopAll() {
+  if (open_) Mix_HaltChannel(-1);
+}
+
 }  // namespace sdlfe

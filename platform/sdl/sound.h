@@ -20,6 +20,8 @@ class Sound {
   Sound& operator=(const Sound&) = delete;
 
   void Play(const rt::PlayedSound& s);
+  // Cuts every clip that is playing (the game paused).
+  void StopAll();
   bool open() const { return open_; }
   // The SDL audio driver in use ("dummy" when there was no device).
   const char* driver() const;

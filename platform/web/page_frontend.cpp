@@ -5,8 +5,10 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "engine/core/log.h"
 
@@ -16,6 +18,20 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kLongestStep = 0.1;  // a stall must not fast-forward the game
 // Ambient decorations move slowly; ten pictures a second show them well enough.
 constexpr float kAmbientSeconds = 0.1f;
+
+// SDL's name for a DOM key value ("ArrowLeft" -> "Left", "p" -> "P"); "" for keys the game has no use for.
+std::string WebKeyName(const char* key) {
+  static constexpr const char* kNames[][2] = {
+      {"ArrowLeft", "Left"}, {"ArrowRight", "Right"}, {"ArrowUp", "Up"}, {"ArrowDown", "Down"}, {"Enter", "Return"},
+      {" ", "Space"},        {"Escape", "Escape"},    {"Pause", "Pause"}, {"Backspace", "Backspace"}, {"Tab", "Tab"}};
+  for (const auto& n : kNames)
+    if (std::strcmp(key, n[0]) == 0) return n[1];
+  const size_t len = std::strlen(key);
+  if (len == 1 && std::isalnum(static_cast<unsigned char>(key[0])))
+    return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))));
+  if (len >= 2 && len <= 3 && key[0] == 'F' && std::isdigit(static_cast<unsigned char>(key[1]))) return key;
+  return "";
+}
 }  // namespace
 
 // The html5.h callbacks; returning true keeps the browser from also scrolling,
@@ -37,6 +53,7 @@ struct PageEvents {
     } else if (fe->mouseDown_) {
       fe->Move(e->targetX, e->targetY);
     }
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) fe->rt_.input().pointerMoved = true;
     return EM_TRUE;
   }
   static EM_BOOL Touch(int type, const EmscriptenTouchEvent* e, void* user) {
@@ -68,14 +85,24 @@ struct PageEvents {
   static EM_BOOL Key(int, const EmscriptenKeyboardEvent* e, void* user) {
     auto* fe = static_cast<PageFrontend*>(user);
     fe->sound_.Start();
-    if (!e->repeat && std::strcmp(e->key, "Escape") == 0) {
-      fe->rt_.input().escapeDown = true;
-      return EM_TRUE;
-    }
-    return EM_FALSE;
+    if (e->repeat) return EM_FALSE;
+    rt::InputState& in = fe->rt_.input();
+    if (std::strcmp(e->key, "Escape") == 0) in.escapeDown = true;
+    // The page knows the key by its DOM name; the game by SDL's.
+    const std::string name = WebKeyName(e->key);
+    if (name.empty()) return EM_FALSE;
+    in.keysDown.push_back({name, e->ctrlKey != 0});
+    return EM_TRUE;
   }
   static EM_BOOL Visibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
-    static_cast<PageFrontend*>(user)->SetHidden(e->hidden != 0);
+    auto* fe = static_cast<PageFrontend*>(user);
+    // A hidden page is a window that lost its focus: the game pauses.
+    if (e->hidden) fe->rt_.input().focused = false;
+    fe->SetHidden(e->hidden != 0);
+    return EM_FALSE;
+  }
+  static EM_BOOL Focus(int type, const EmscriptenFocusEvent*, void* user) {
+    static_cast<PageFrontend*>(user)->rt_.input().focused = type == EMSCRIPTEN_EVENT_FOCUS;
     return EM_FALSE;
   }
   static EM_BOOL ContextLost(int, const void*, void*) {
@@ -123,6 +150,8 @@ bool PageFrontend::Open(const std::string& canvas, std::string* error) {
   emscripten_set_touchcancel_callback(c, this, EM_TRUE, PageEvents::Touch);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, PageEvents::Key);
   emscripten_set_visibilitychange_callback(this, EM_TRUE, PageEvents::Visibility);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, PageEvents::Focus);
+  emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, PageEvents::Focus);
   emscripten_set_webglcontextlost_callback(c, this, EM_TRUE, PageEvents::ContextLost);
   UpdateSize();
   return true;

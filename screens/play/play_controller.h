@@ -85,6 +85,14 @@ class PlayController : public rt::Component {
   // Tap on the board: ray from the tap camera, "Card" hits go to the board.
   void Checkray();
 
+  // Pause sheet: the board hidden, the clock and the board's timers waiting.
+  void Pause();
+  void OnButtonResume();
+  // Puts the last removed pair back (the board does it; "Undo" message).
+  void OnButtonUndo();
+  // The pause sheet can come up: the clock runs and the game is not over.
+  bool CanPause() const { return StartRunFlag && GameOverType == 0; }
+
   // Theme re-skins, chosen by SelStyle.
   void ChangeBackSprite();
   void ChangeMenuPanelSprite();
@@ -132,10 +140,22 @@ class PlayController : public rt::Component {
   rt::ObjectRef SeledExpFinal1;
   rt::ObjectRef ObjectSoundOn, ObjectSoundOff;
   rt::ObjectRef ButtonHome, ButtonHint, ButtonReshuffle;
+  rt::ObjectRef PauseSheet, ButtonUndo;
+  TextRef FinalNoteText;  // "New record!" or why the best time stands
 
  private:
   void RunStepMachine();
   void UpdateClock();
+  // Keys, Escape and the window's focus, once a frame before the step machine.
+  void TakeKeys();
+  void MoveCursor(int dx, int dy);
+  // Disabled look of Hint and Shuffle and of the sheet's Undo.
+  void UpdateButtonLooks();
+  bool heldLastFrame_ = false;  // the last frame ended paused or covered: its successor's time does not count
+  bool heldThisFrame_ = false;
+  bool wasFocused_ = true;
+  int lastCursorX_ = 0, lastCursorY_ = 0;
+  bool newRecord_ = false;
   bool EasyBoard() const { return SelDiff == 0 && SelLevel == 0; }
 };
 

@@ -73,12 +73,20 @@ void PlayController::Start() {
   KeyBusyTime = 3.0f;
   round.FinalFlag = 0;
   round.ReadyRunFlag = false;
+  round.Clock = 0;
+  round.Paused = false;
+  round.UndoSteps = 0;
+  round.UndoUsed = false;
+  round.CursorX = round.CursorY = -1;
+  r.SetSoundsHeld(false);
   RunStep = PlayStep::Begin;
 }
 
 void PlayController::Update() {
   const float dt = runtime().deltaTime();
   auto& play = runtime().State<game::Round>();
+  TakeKeys();
+  heldThisFrame_ = heldLastFrame_;
 
   if (GameOverType == 0 && StartRunFlag) {
     if (play.FinalFlag == 1) {
@@ -91,8 +99,12 @@ void PlayController::Update() {
       RunStep = PlayStep::Lost;
       return;
     }
-    CurrentRunTime += dt;
+    if (!heldThisFrame_) CurrentRunTime += dt;
   }
+  // A frame that began paused or under a promotion is not the player's time: the
+  // clock's start moves on with it (also in the frame the clock starts).
+  if (GameOverType == 0 && heldThisFrame_) StartRunTime += dt;
+  if (play.Paused) return;  // the steps and their countdowns wait with the board
 
   // Each stops at its first negative value.
   for (float* t : {&CheckRayTime, &KeyBusyTime, &ReshuffleBusyTime, &StepCount})

@@ -24,11 +24,16 @@ void Show(const rt::ObjectRef& o, bool on) {
 }  // namespace
 
 void PlayController::OnGUI() {
+  auto& round = runtime().State<game::Round>();
   if (!StartRunFlag) StartRunTime = runtime().time();
-  if (runtime().State<game::Round>().FinalFlag == 0 && StartRunFlag) Checkray();
+  if (round.FinalFlag == 0 && StartRunFlag && !round.Paused) Checkray();
   if (GameOverType >= 210) Checkray();
-  if (GameOverType == 0) UpdateClock();
+  if (GameOverType == 0 && !heldThisFrame_) UpdateClock();  // a held frame shows the clock as it stood
+  round.Clock = StartRunFlag ? CurrentRunTime : 0.0f;
+  // After every Update of the frame: what covers the board now covers the next frame's time.
+  heldLastFrame_ = round.Paused || runtime().covered();
   UpdateValue();
+  UpdateButtonLooks();
 }
 
 void PlayController::InitMenuDialog() {
@@ -46,6 +51,9 @@ void PlayController::InitMenuDialog() {
   TextReshuffle.obj = r.Find("MenuPanel/Canvas/PbReshuffle/Text");
   TextHint.Set("");
   TextReshuffle.Set("");
+  PauseSheet = r.Find("PauseSheet");
+  ButtonUndo = r.Find("PauseSheet/Canvas/PbUndo");
+  if (PauseSheet) PauseSheet->SetActive(false);
   ObjectSoundOn = r.Find("MenuPanel/Canvas/PbSoundOn");
   ObjectSoundOff = r.Find("MenuPanel/Canvas/PbSoundOff");
   ChangeSoundStatus();
@@ -89,6 +97,10 @@ void PlayController::UpdateValue() {
 
 void PlayController::ShowFinalPanel() {
   FinalTimeText.Set(FinalTimeFormatted);
+  // One line under the time: a new best, or why an undone game keeps the old one.
+  const bool undone = runtime().State<game::Round>().UndoUsed;
+  Show(runtime().Find("FinalPanel/FinalPass/Canvas/NoteRecord"), newRecord_);
+  Show(runtime().Find("FinalPanel/FinalPass/Canvas/NoteUndo"), undone);
   Show(FinalPanel, true);
 }
 

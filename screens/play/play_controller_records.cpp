@@ -61,13 +61,16 @@ void PlayController::WriteRecord(int red, int rei) {
   // scene read at set-up: another game on the same store may have cleared since.
   const std::string countKey = RecordCountKey(red, rei, Gravity), timeKey = RecordTimeKey(red, rei, Gravity);
   const float runTime = CurrentRunTime;
+  // A game helped by undo is a clear, but not a best time.
+  const bool mayBeBest = !runtime().State<game::Round>().UndoUsed;
   rt::KeyValueStore& store = runtime().store();
+  newRecord_ = mayBeBest && ReplacesBest(runTime, StoredBest(store, timeKey));
   // By value: a change the file could not take is made again later.
-  store.Update([countKey, timeKey, runTime](rt::KeyValueStore& s) {
+  store.Update([countKey, timeKey, runTime, mayBeBest](rt::KeyValueStore& s) {
     int count = StoredCount(s, countKey);
     if (count <= kCountRaiseLimit) ++count;
     s.SetInt(countKey, count);
-    if (ReplacesBest(runTime, StoredBest(s, timeKey))) s.SetFloat(timeKey, runTime);
+    if (mayBeBest && ReplacesBest(runTime, StoredBest(s, timeKey))) s.SetFloat(timeKey, runTime);
   });
   store.Checkpoint();
 }

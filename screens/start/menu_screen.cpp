@@ -1,6 +1,8 @@
 // MenuScreen: picks the board, asks for the menu's ads, opens and closes the help.
 #include "screens/start/menu_screen.h"
 
+#include <algorithm>
+
 #include "game/state.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -83,6 +85,57 @@ void MenuScreen::OnButtonFalling() {
 void MenuScreen::Update() {
   if (KeyBusyTime >= 0) KeyBusyTime -= runtime().deltaTime();
   if (runtime().input().escapeDown) runtime().Quit();
+  TakeKeys();
+}
+
+namespace {
+// Top to bottom, as the menu shows them.
+constexpr const char* kKeyButtons[] = {"ButtonEasy",     "ButtonHard",   "ButtonRandom",
+                                       "ButtonHelp",     "ButtonWinnable", "ButtonFalling"};
+constexpr int kKeyButtonCount = 6;
+}  // namespace
+
+void MenuScreen::TakeKeys() {
+  const rt::InputState& in = runtime().input();
+  const bool press = in.KeyDown("Return") || in.KeyDown("Space");
+  if (MainPage != 0) {
+    // The help closes from the keyboard as it does from a tap.
+    if (press && KeyBusyTime <= 0) {
+      if (HelpDialog) HelpDialog->SetActive(false);
+      KeyBusyTime = kHelpLock;
+      MainPage = 0;
+    }
+    return;
+  }
+  const int before = KeyFocus;
+  if (in.KeyDown("Down") || in.KeyDown("Right") || in.KeyDown("Tab"))
+    KeyFocus = KeyFocus < 0 ? 0 : std::min(KeyFocus + 1, kKeyButtonCount - 1);
+  if (in.KeyDown("Up") || in.KeyDown("Left")) KeyFocus = KeyFocus < 0 ? 0 : std::max(KeyFocus - 1, 0);
+  if (in.pointerMoved) KeyFocus = -1;
+  if (KeyFocus != before) ShowKeyFocus();
+  if (!press || KeyFocus < 0) return;
+  rt::Object* o = runtime().Find(std::string("MenuGroup/Canvas/") + kKeyButtons[KeyFocus]);
+  auto* b = o ? o->GetComponent<rt::UIButton>() : nullptr;
+  if (b && b->onClick) {
+    auto click = b->onClick;  // the handler may load the next screen
+    click();
+  }
+}
+
+// The frame stands behind the framed button, a little larger, where the button is.
+void MenuScreen::ShowKeyFocus() {
+  rt::Object* frame = runtime().Find("MenuGroup/Canvas/KeyFocus");
+  if (!frame) return;
+  rt::Object* o = KeyFocus >= 0 ? runtime().Find(std::string("MenuGroup/Canvas/") + kKeyButtons[KeyFocus]) : nullptr;
+  auto* to = o ? o->GetComponent<rt::RectTransform>() : nullptr;
+  auto* fr = frame->GetComponent<rt::RectTransform>();
+  frame->SetActive(to && fr);
+  if (!to || !fr) return;
+  fr->anchorMin = to->anchorMin;
+  fr->anchorMax = to->anchorMax;
+  fr->pivot = to->pivot;
+  fr->anchoredPosition = to->anchoredPosition;
+  fr->sizeDelta = to->sizeDelta + core::Vec2(36, 36);
 }
 
 void MenuScreen::OnGUI() {

@@ -1,4 +1,4 @@
-// The main menu: title in the device language, the three ways to play, help, Escape to quit.
+// The main menu: title in the device language, the three ways to play, help, keys, Escape to quit.
 #pragma once
 #include <string>
 
@@ -40,6 +40,11 @@ class MenuScreen : public rt::Component {
   void OnButtonFalling();
   // The switch's label for the current choice.
   std::string FallingLabel() const;
+
+  // Keyboard: arrows move a frame over the buttons, Enter or Space presses the one framed.
+  int KeyFocus = -1;  // index into the menu's buttons; -1 no frame
+  void TakeKeys();
+  void ShowKeyFocus();
 };
 
 }  // namespace start

@@ -289,6 +289,12 @@ void HouseAdsClient::Initialize(const std::string& appId) {
   appId_ = appId;
   initialized_ = true;
   EnsureRoot();
+  // A promotion over the game is the game put in the background: its clock waits.
+  std::weak_ptr<HouseAdsClient> self = weak_from_this();
+  rt_.SetCoverCheck([self] {
+    auto c = self.lock();
+    return c && c->overlayShowing();
+  });
 }
 
 Object* HouseAdsClient::EnsureRoot() {
@@ -363,6 +369,18 @@ bool HouseAdsClient::overlayShowing() const {
 
 void HouseAdsClient::Pump(float dt) {
   clock_ += dt;
+  // Escape (a phone's back key) closes a promotion as its Close button does, and goes no further.
+  if (rt_.input().escapeDown && overlayShowing()) {
+    for (const auto& ch : root_->children()) {
+      Object* close = ch->activeSelf() && !ch->destroyPending() ? ch->FindChild("Close") : nullptr;
+      auto* b = close ? close->GetComponent<UIButton>() : nullptr;
+      if (!b || !b->onClick) continue;
+      auto click = b->onClick;  // the handler removes the view
+      rt_.input().escapeDown = false;
+      click();
+      break;
+    }
+  }
   std::vector<std::shared_ptr<HouseAd>> live;
   std::vector<std::weak_ptr<HouseAd>> keep;
   for (auto& w : ads_)

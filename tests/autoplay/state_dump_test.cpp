@@ -46,7 +46,7 @@ TEST_F(StateDump, KeepsItsKeysAndListsTheDealtTiles) {
   for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
   std::sort(keys.begin(), keys.end());
   const std::vector<std::string> want{"MakeCube", "MenuScript", "PlayScript", "StartScript", "board",
-                                      "frame",    "scene",      "tappable",   "time"};
+                                      "frame",    "play",       "scene",      "tappable",    "time"};
   EXPECT_EQ(keys, want);
   EXPECT_EQ(j["scene"], "MainGame");
   EXPECT_EQ(j["frame"], 430);

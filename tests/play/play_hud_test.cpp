@@ -62,6 +62,25 @@ TEST_F(PlayHud, AcceptedHintLowersTheLabelAndLocksForHalfASecond) {
   EXPECT_EQ(Text(kHintText), "1");
 }
 
+TEST_F(PlayHud, HintAndShuffleLookDisabledWhileTheyCannotAct) {
+  auto dimmed = [&](const char* path) {
+    return rt.Find(path)->GetComponent<rt::UIImage>()->color.a < 1.0f;
+  };
+  StartGame();
+  auto& choice = rt.State<game::Choice>();
+  const struct {
+    int hints, reshuffles;
+    bool hintOff, shuffleOff;
+  } cases[] = {{3, 0, false, true}, {1, 0, false, true}, {0, 0, true, true}, {0, 2, true, false}};
+  for (const auto& c : cases) {
+    choice.HintCount = c.hints;
+    choice.ReshuffleCount = c.reshuffles;
+    Frames(1);
+    EXPECT_EQ(dimmed("MenuPanel/Canvas/PbHint"), c.hintOff) << c.hints;
+    EXPECT_EQ(dimmed("MenuPanel/Canvas/PbReshuffle"), c.shuffleOff) << c.reshuffles;
+  }
+}
+
 TEST_F(PlayHud, ReshuffleIsRefusedWithoutAllowanceAndLocksItselfOnceAllowed) {
   StartGame();
   Frames(200);

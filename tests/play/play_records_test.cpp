@@ -91,6 +91,35 @@ TEST_F(PlayRecords, FallingTileGamesKeepTheirOwnRecords) {
   EXPECT_FLOAT_EQ(play()->RecordTime, 30.0f);
 }
 
+TEST_F(PlayRecords, AClearHelpedByUndoCountsButIsNoBestAndThePanelSaysWhich) {
+  const struct {
+    bool undo;
+    bool stored;
+    float best, run;
+    float after;
+    bool newRecord;
+  } cases[] = {
+      {false, false, 0, 42.0f, 42.0f, true},   {false, true, 40.0f, 30.0f, 30.0f, true},
+      {false, true, 40.0f, 50.0f, 40.0f, false}, {true, false, 0, 42.0f, 0, false},
+      {true, true, 40.0f, 30.0f, 40.0f, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.undo ? "undo, " : "") + std::to_string(c.run));
+    store = std::make_shared<rt::MemoryStore>();
+    rt.SetStore(store);
+    if (c.stored) store->SetFloat("RecordTime0_0", c.best);
+    StartGame();
+    rt.State<game::Round>().UndoUsed = c.undo;
+    play()->CurrentRunTime = c.run;
+    play()->WriteRecord(0, 0);
+    play()->ShowFinalPanel();
+    EXPECT_EQ(store->GetInt("RecordCount0_0"), 1);
+    EXPECT_FLOAT_EQ(store->GetFloat("RecordTime0_0", 0), c.after);
+    EXPECT_EQ(Active("FinalPanel/FinalPass/Canvas/NoteRecord"), c.newRecord);
+    EXPECT_EQ(Active("FinalPanel/FinalPass/Canvas/NoteUndo"), c.undo);
+  }
+}
+
 TEST_F(PlayRecords, SoundSettingIsWrittenOnlyWhenSwitched) {
   const struct {
     int stored;  // -1: absent

@@ -157,7 +157,11 @@ TEST(Script, ParsesActionsAndReportsTheBadLine) {
 
 TEST(Script, TapGoesDownOnItsFrameAndUpOnTheNext) {
   rt::Runtime rt;
-  rt::ScriptPlayer p({{2, rt::ScriptAction::Tap, 10, 20}});
+  rt::ScriptAction tap;
+  tap.frame = 2;
+  tap.x = 10;
+  tap.y = 20;
+  rt::ScriptPlayer p({tap});
   std::vector<bool> down;
   for (long f = 0; f < 4; ++f) {
     p.Apply(rt, f);

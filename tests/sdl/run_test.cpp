@@ -71,7 +71,11 @@ TEST_F(WindowRun, ScriptedTapReachesTheGameBeforeItsFrame) {
   sdlfe::WindowOptions opt;
   opt.maxFrames = 4;
   opt.fixedDt = 1.0f / 60;
-  opt.script = {{2, rt::ScriptAction::Tap, 120, 340}};
+  rt::ScriptAction tap;
+  tap.frame = 2;
+  tap.x = 120;
+  tap.y = 340;
+  opt.script = {tap};
   ASSERT_EQ(sdlfe::RunWindow(rt_, opt), 0);
   ASSERT_EQ(probe_->presses.size(), 1u);
   EXPECT_EQ(probe_->presses[0].first, 3);  // script frames count from 0, the runtime's from 1
