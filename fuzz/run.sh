@@ -9,7 +9,7 @@ build="build-fuzz"
 targets=$(cd "$here" && for f in ./*.cpp; do basename "$f" .cpp; done | tr '\n' ' ')
 usage="usage: fuzz/run.sh TARGET SECONDS | fuzz/run.sh --check [RUNS]; targets: $targets"
 
-ORCHARD_TARGETS=fuzz "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+ORCHARD_TARGETS=fuzz "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DCMAKE_CXX_COMPILER=clang++ \
   -DORCHARD_FUZZ=ON -DORCHARD_WINDOW=OFF -DORCHARD_BENCH=OFF
 
 # Longer inputs than the seeds, so layouts and pictures can outgrow the grid.
