@@ -54,7 +54,7 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long seed, std::string* e
   settings.FallingTiles = rt.store().GetInt(start::kFallingTilesKey, 0) == 1;
   board::Gravity gravity;
   if (board::ParseGravity(opt.gravity, &gravity)) settings.GravityOverride = static_cast<int>(gravity);
-  settings.BonusRound = !opt.noBonus && opt.autoplay.empty();  // the bot plays boards, not cards
+  settings.BonusRound = !opt.noBonus;  // the bot leaves the cards face down
 
   content::Options copt;
   // The bot comes in through the menu unless the board has no menu button.

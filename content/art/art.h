@@ -93,7 +93,8 @@ rt::Image AdCreative(AdFormat format, int n, rt::TextRasterizer* text, bool chin
 // The promotions' close button (128 x 128 at kSharp): an apple-red disc with a leaf and a white cross.
 rt::Image CloseButton();
 
-// Bonus cards (256 x 384): kinds 0..5 are worth 1, 2, 3, 4, 10 and 20.
+// Bonus cards (256 x 384): kinds 0..5 are worth 1, 2, 3, 4, 10 and 20; the faces show
+// the game's rewards, one more hint (0..3) or a winnable deal (the starred 4 and 5).
 inline constexpr int kBonusKinds = 6;
 int BonusValue(int kind);
 rt::Image BonusCard(int kind, rt::TextRasterizer* text);

@@ -94,7 +94,14 @@ rt::Image BonusCard(int kind, rt::TextRasterizer* text) {
   const Vec2 mid{128, 176};
   c.FillCircle(mid, 86, Radial(mid - Vec2{25, 30}, 120, Tint(color, 0.35f), Tint(color, -0.1f)));
   c.Ring(mid, 86, 6, Solid(pal::kWhite));
-  DrawText(c, text, "+" + std::to_string(BonusValue(kind)), mid, 96, 150, Outlined(pal::kWhite, Tint(color, -0.5f), 5));
+  // The picture says the reward: a hint bulb and "+1" for one more hint, a tick
+  // for a winnable deal on the starred cards.
+  if (kind >= 4) {
+    DrawCheck(c, BoxAt(mid, {120, 120}), true);
+  } else {
+    DrawIcon(c, ButtonKind::Hint, BoxAt(mid - Vec2{0, 18}, {100, 100}), pal::kWhite);
+    DrawText(c, text, "+1", mid + Vec2{0, 52}, 52, 120, Outlined(pal::kWhite, Tint(color, -0.5f), 4));
+  }
   // Fruits along the bottom: more for the richer cards.
   const int fruits = std::min(1 + kind, 5);
   for (int i = 0; i < fruits; ++i) DrawFruit(c, i, {128 + (i - (fruits - 1) / 2.0f) * 40, 318}, 20);

@@ -7,6 +7,8 @@
 #include "content/scenes/play_camera.h"
 #include "content/scenes/screen_art.h"
 #include "content/strings/strings.h"
+#include "screens/bonus/bonus_offer.h"
+#include "screens/bonus/bonus_script.h"
 #include "screens/play/final_proc.h"
 #include "screens/play/play_controller.h"
 #include "screens/play/effects_spawner.h"
@@ -233,6 +235,16 @@ void BuildPanels(rt::Runtime& rt, play::PlayController* play) {
   rt::Object* pc = BuildPanel(rt, pass, "Sprite/Mahjong/MainMenu/done_clear");
   Say(Text(rt, pc, "TimeCaption", {0.5f, 0.5f}, {0, -175}, {600, 60}, 42, kInk), Phrase::PanelYourTime)->bold = true;
   Text(rt, pc, "FinalText", {0.5f, 0.5f}, {0, -75}, {600, 140}, 124, {0.9f, 0.42f, 0.12f, 1})->bold = true;
+  // The bonus round's lines, one at a time over the cards' row; BonusOffer places and shows them.
+  const std::pair<const char*, Phrase> bonusLines[] = {{"BonusCaption", Phrase::BonusTurnACard},
+                                                       {"BonusRewardHint", Phrase::BonusWonHint},
+                                                       {"BonusRewardWinnable", Phrase::BonusWonWinnable}};
+  for (const auto& [line, words] : bonusLines) {
+    rt::UIText* t = Say(Text(rt, pc, line, {0.5f, 0.5f}, {0, -640}, {980, 80}, 52, kCream), words);
+    t->bold = true;
+    t->outline = kRim;
+    t->gameObject()->SetActive(false);
+  }
   WideButton(rt, pc, "PbNext", {0, 95}, {700, 130}, "Sprite/Mahjong/MainMenu/done_next", Phrase::PanelNext,
              [play] { play->OnButtonNext(); });
   WideButton(rt, pc, "PbAgain", {-180, 255}, {340, 130}, "Sprite/Mahjong/MainMenu/done_again", Phrase::PanelAgain,
@@ -304,10 +316,21 @@ void BuildMainGameHud(rt::Runtime& rt) {
   notice->bold = true;
   notice->outline = kRim;
   notice->gameObject()->SetActive(false);
+  // What the last board's bonus card gave this one; the play controller shows the one that holds.
+  for (const auto& [name, words] : {std::pair{"TextBonusHint", Phrase::BonusNoteHint},
+                                    std::pair{"TextBonusWinnable", Phrase::BonusNoteWinnable}}) {
+    rt::UIText* bonus = Say(Text(rt, canvas, name, {0.5f, 0.5f}, {0, -420}, {980, 80}, 46, kCream), words);
+    bonus->bold = true;
+    bonus->outline = kRim;
+    bonus->gameObject()->SetActive(false);
+  }
   FrameCamera(rt);
   BuildPanels(rt, play);
   BuildPauseSheet(rt, play);
 
+  rt::Object* cards = rt.CreateObject("Bonus");
+  cards->AddComponent<bonus::BonusScript>();
+  cards->AddComponent<bonus::BonusOffer>();
   rt.CreateObject("TextProc")->AddComponent<play::TextProc>();
   rt.CreateObject("FinalProc")->AddComponent<play::FinalProc>();
   rt.CreateObject("SpecialEffects")->AddComponent<play::EffectsSpawner>();

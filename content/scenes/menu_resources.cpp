@@ -5,6 +5,7 @@
 #include "content/art/art_scenery.h"
 #include "content/scenes/parts.h"
 #include "content/scenes/screen_art.h"
+#include "engine/runtime/physics.h"
 #include "engine/runtime/render.h"
 
 namespace content {
@@ -53,14 +54,19 @@ void RegisterBonusCards(rt::Runtime& rt) {
     const std::string path = std::string("Bonus/") + names[k];
     rt.RegisterSprite(path + "/Face", face);
     rt.RegisterPrefab(path, [face, back](rt::Runtime& r, rt::Object& root) {
-      // Face-up reads the face from the camera side; the back is the other side.
+      // The round lays a card face down at (90, 180, 0), its local -z side up, and
+      // face up at (270, 180, 0): the back on that side, the face on the other,
+      // each turned so it reads upright from the play camera.
       rt::Object* f = r.CreateObject("Card", &root);
-      f->SetLocalPosition({0, 0, -0.001f});
+      f->SetLocalPosition({0, 0, 0.001f});
+      f->SetLocalRotation(core::AngleAxis(180, {0, 1, 0}));
       f->AddComponent<rt::SpriteRenderer>()->sprite = face;
       rt::Object* b = r.CreateObject("Back", &root);
-      b->SetLocalPosition({0, 0, 0.001f});
-      b->SetLocalRotation(core::AngleAxis(180, {0, 1, 0}));
+      b->SetLocalPosition({0, 0, -0.001f});
+      b->SetLocalRotation(core::AngleAxis(180, {0, 0, 1}));
       b->AddComponent<rt::SpriteRenderer>()->sprite = back;
+      // Thin, so a tap finds the card whichever side is up.
+      root.AddComponent<rt::BoxCollider>()->size = {0.2f, 0.3f, 0.01f};
     });
   }
 }

@@ -54,6 +54,11 @@ constexpr Row kRows[] = {
     {Phrase::PanelNoPair, {"No pair can be removed", "没有能消除的一对了"}},
     {Phrase::NewRecord, {"New record!", "新纪录!"}},
     {Phrase::UndoKeepsBest, {"Undo was used: the best time stays", "用过撤销：最佳时间不变"}},
+    {Phrase::BonusTurnACard, {"Turn a card for a bonus", "翻开一张牌，领取奖励"}},
+    {Phrase::BonusWonHint, {"Next board: one more hint", "下一局：多一次提示"}},
+    {Phrase::BonusWonWinnable, {"Next board: a winnable deal", "下一局：必胜牌局"}},
+    {Phrase::BonusNoteHint, {"Bonus: one more hint", "奖励：多一次提示"}},
+    {Phrase::BonusNoteWinnable, {"Bonus: this deal can be cleared", "奖励：本局必能清空"}},
 
     {Phrase::PausedTitle, {"Paused", "已暂停"}},
     {Phrase::PausedGoOn, {"Tap or press P to go on", "轻触或按 P 继续"}},

@@ -51,6 +51,12 @@ enum class Phrase {
   PanelNoPair,
   NewRecord,
   UndoKeepsBest,  // the cleared panel's line when undo helped
+  // The bonus cards on the cleared panel, and the next board's note of what they gave
+  BonusTurnACard,
+  BonusWonHint,
+  BonusWonWinnable,
+  BonusNoteHint,
+  BonusNoteWinnable,
   // The pause sheet
   PausedTitle,
   PausedGoOn,

@@ -68,6 +68,8 @@ class PlayController : public rt::Component {
   void InitFinalDialog();
   void InitGameOverDialog();
   void SetHintValue();
+  // Says on the HUD what the last board's bonus card gave this one.
+  void ShowBonusNote();
   void SetReshuffleValue();
   void ChangeSoundStatus();
   void UpdateValue();

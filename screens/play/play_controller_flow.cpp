@@ -66,6 +66,7 @@ void PlayController::Start() {
   CurrentRunTime = 0;
   ReadRecord(SelDiff, SelLevel);
   SetHintValue();
+  ShowBonusNote();
   SelLevelName = LevelName(SelDiff, SelLevel);
 
   ChangeSettingFlag = false;

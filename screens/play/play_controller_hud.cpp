@@ -18,6 +18,9 @@ void TextRef::Set(const std::string& s) const {
 }
 
 namespace {
+// Long enough to read past the board's opening.
+constexpr float kBonusNoteTime = 8.0f;
+
 void Show(const rt::ObjectRef& o, bool on) {
   if (o) o->SetActive(on);
 }
@@ -105,6 +108,16 @@ void PlayController::ShowFinalPanel() {
 }
 
 void PlayController::ShowGameOverPanel() { Show(GameOverPanel, true); }
+
+void PlayController::ShowBonusNote() {
+  const game::Reward& reward = runtime().State<game::Round>().reward;
+  if (!reward.any()) return;
+  rt::Object* note = runtime().Find(reward.winnableDeal ? "MenuPanel/Canvas/TextBonusWinnable"
+                                                        : "MenuPanel/Canvas/TextBonusHint");
+  if (!note) return;
+  note->SetActive(true);
+  runtime().Destroy(note, kBonusNoteTime);
+}
 
 void PlayController::OnHint() {
   const auto& round = runtime().State<game::Round>();

@@ -133,6 +133,7 @@ TEST_F(PlayHud, TapsOnCardsReachTheBoardOncePerTapAndOnlyWhilePlaying) {
 }
 
 TEST_F(PlayHud, TapsStopAtTheEndAndPassAgainOnceTheClearedPanelIsShown) {
+  rt.State<game::Choice>().BonusRound = false;  // the bonus round moves the frame down over this row
   StartGame();
   // On the bottom row of the board, clear of the panel's frame.
   AddTile({0.6f, 0, -1.0f});

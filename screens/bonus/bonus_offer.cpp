@@ -1,0 +1,147 @@
+// BonusOffer: the bonus round once the cleared panel is up, the tap that picks a card, and the reward it leaves.
+#include "screens/bonus/bonus_offer.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/runtime/physics.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/ui.h"
+#include "screens/bonus/bonus_script.h"
+
+namespace bonus {
+namespace {
+constexpr const char* kPanel = "FinalPanel/FinalPass";
+constexpr const char* kCaption = "FinalPanel/FinalPass/Canvas/BonusCaption";
+constexpr const char* kWonHint = "FinalPanel/FinalPass/Canvas/BonusRewardHint";
+constexpr const char* kWonWinnable = "FinalPanel/FinalPass/Canvas/BonusRewardWinnable";
+// A short pause between the tap and the turn, as the board's flips have.
+constexpr float kTurnDelay = 0.1f;
+// The card's depth on the board: its picture's 0.3 at the round's scale of 1.75.
+constexpr float kCardDepth = 0.3f * 1.75f;
+// Canvas units kept free between the row and the panel's frame.
+constexpr float kRoom = 24;
+}  // namespace
+
+game::Reward RewardOf(int kind) {
+  game::Reward r;
+  if (kind >= 4) {
+    r.winnableDeal = true;
+  } else {
+    r.extraHints = 1;
+  }
+  return r;
+}
+
+const char* RewardLine(const game::Reward& r) { return r.winnableDeal ? kWonWinnable : kWonHint; }
+
+void BonusOffer::Start() {
+  cards_ = gameObject()->GetComponent<BonusScript>();
+  if (!cards_) core::Log("BonusOffer: no BonusScript beside it, no bonus round");
+  for (const char* path : {kCaption, kWonHint, kWonWinnable})
+    if (rt::Object* o = runtime().Find(path)) o->SetActive(false);
+}
+
+void BonusOffer::Show(const char* path, bool on) {
+  if (rt::Object* o = runtime().Find(path)) o->SetActive(on);
+}
+
+void BonusOffer::Offer() {
+  core::Log("Bonus round offered");
+  cards_->BonusStart1();
+  MakeRoom();
+  Show(kCaption, true);
+  stage_ = Stage::Dealt;
+}
+
+// The cards lie on the board, under the panel's canvas: the board's ground goes,
+// the panel's frame and buttons move down below the row, its shade goes, and the
+// lines sit above the row.
+void BonusOffer::MakeRoom() {
+  rt::Runtime& r = runtime();
+  rt::Camera* cam = r.mainCamera();
+  rt::Object* canvas = r.Find(std::string(kPanel) + "/Canvas");
+  rt::Object* frame = r.Find(std::string(kPanel) + "/Canvas/FrameImage");
+  rt::Rect box;
+  float scale = 1;
+  const float w = static_cast<float>(r.screenWidth()), h = static_cast<float>(r.screenHeight());
+  if (!cam || !canvas || !frame || !rt::ComputeUIRect(*frame, w, h, &box, &scale) || scale <= 0) return;
+  // The row's top and bottom edges on the screen, from the slots and the card's depth.
+  const rt::Vec3 slot = cards_->childCubeObjNewPos[0];
+  const float depth = 0.5f * kCardDepth;
+  const float top = cam->WorldToScreenPoint(slot + rt::Vec3(0, 0, depth)).y;
+  const float bottom = cam->WorldToScreenPoint(slot - rt::Vec3(0, 0, depth)).y;
+  const float shift = std::max(0.0f, (bottom + kRoom * scale - box.y) / scale);
+  // The cleared board's ground would cover cards lying at its height.
+  if (rt::Object* ground = r.Find("FrameGroup")) ground->SetActive(false);
+  for (size_t i = 0; i < canvas->childCount(); ++i) {
+    rt::Object* o = canvas->child(i);
+    if (o->name() == "Shade") o->SetActive(false);
+    if (auto* t = o->GetComponent<rt::RectTransform>()) t->anchoredPosition.y += shift;
+  }
+  for (const char* line : {kCaption, kWonHint, kWonWinnable})
+    if (rt::Object* o = r.Find(line))
+      if (auto* t = o->GetComponent<rt::RectTransform>()) t->anchoredPosition.y = (top - 0.5f * h) / scale - kRoom - 40;
+}
+
+bool BonusOffer::DealDone() const {
+  for (int i = 0; i < BonusScript::MaxActCard; ++i)
+    if (cards_->childCubeObjMoveTime[i] > 0) return false;
+  return true;
+}
+
+int BonusOffer::CardAt(rt::Vec2 p) const {
+  rt::Camera* cam = runtime().mainCamera();
+  rt::RaycastHit hit;
+  if (!cam || !rt::Raycast(runtime(), cam->ScreenPointToRay(p), 100.0f, &hit) || !hit.object) return -1;
+  // Card objects are named "Bonus_" level "_" index "_" kind.
+  for (int i = 0; i < BonusScript::MaxActCard; ++i)
+    if (cards_->cards().tileObjects[i].get() == hit.object) return i;
+  return -1;
+}
+
+void BonusOffer::Update() {
+  if (!cards_) return;
+  rt::Runtime& r = runtime();
+  switch (stage_) {
+    case Stage::Waiting: {
+      // Only a cleared board earns a round; a lost one never shows this panel.
+      const rt::Object* panel = r.Find(kPanel);
+      if (r.State<game::Choice>().BonusRound && r.State<game::Round>().FinalFlag == 1 && panel &&
+          panel->activeInHierarchy())
+        Offer();
+      break;
+    }
+    case Stage::Dealt: {
+      if (!r.input().pointerDown || !DealDone()) break;
+      const int i = CardAt(r.input().pointerPosition);
+      if (i < 0 || !cards_->SelectCard(i, kTurnDelay)) break;
+      chosen_ = i;
+      core::Log("Bonus card " + std::to_string(i) + " chosen");
+      stage_ = Stage::Turning;
+      break;
+    }
+    case Stage::Turning: {
+      if (!cards_->cards().SeledCardOpened) break;
+      const rt::Object* card = cards_->cards().tileObjects[chosen_].get();
+      if (!card) {
+        stage_ = Stage::Won;  // the card went away: nothing to read
+        break;
+      }
+      const std::string& name = card->name();
+      const int kind = std::atoi(name.substr(name.rfind('_') + 1).c_str());
+      const game::Reward reward = RewardOf(kind);
+      r.State<game::Choice>().NextReward = reward;
+      core::Log("Bonus card kind " + std::to_string(kind) + (reward.winnableDeal ? ": a winnable deal" : ": one more hint"));
+      Show(kCaption, false);
+      Show(RewardLine(reward), true);
+      stage_ = Stage::Won;
+      break;
+    }
+    case Stage::Won:
+      break;
+  }
+}
+
+}  // namespace bonus

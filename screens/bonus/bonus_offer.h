@@ -1,0 +1,40 @@
+// The bonus round after a cleared board: deals the cards on the cleared panel, turns the one tapped, keeps its reward.
+#pragma once
+#include <string>
+
+#include "engine/runtime/object.h"
+#include "game/state.h"
+
+namespace bonus {
+
+class BonusScript;
+
+// What a turned card of `kind` gives the next board: the common cards one more
+// hint, the two starred kinds a winnable deal.
+game::Reward RewardOf(int kind);
+// The cleared panel's line that says a reward (its words are the content's).
+const char* RewardLine(const game::Reward& r);
+
+class BonusOffer : public rt::Component {
+ public:
+  enum class Stage { Waiting, Dealt, Turning, Won };
+
+  void Start() override;
+  void Update() override;
+
+  Stage stage() const { return stage_; }
+  // The dealt card a tap at screen point `p` lands on, or -1.
+  int CardAt(rt::Vec2 p) const;
+
+ private:
+  void Offer();
+  void MakeRoom();
+  bool DealDone() const;
+  void Show(const char* path, bool on);
+
+  BonusScript* cards_ = nullptr;
+  Stage stage_ = Stage::Waiting;
+  int chosen_ = -1;
+};
+
+}  // namespace bonus
