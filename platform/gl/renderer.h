@@ -48,6 +48,7 @@ class Renderer {
   // Keeps the last frame in a target of its own and draws only the rectangles that
   // changed; for framebuffers without multisampling, where the copy matches.
   void SetKeptFrames(bool on);
+  bool keptFrames() const { return kept_; }
   const FrameStats& stats() const { return stats_; }
   long textureUploads() const { return textures_.uploads(); }
   size_t cachedTexts() const { return text_.size(); }

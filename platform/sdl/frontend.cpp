@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -14,8 +15,10 @@
 
 namespace sdlfe {
 namespace {
-// Ambient decorations move slowly; ten pictures a second show them well enough.
+// Ambient decorations move slowly; ten pictures a second show them well enough,
+// fewer for a large one: at most one window's worth of their pixels a second.
 constexpr float kAmbientSeconds = 0.1f;
+constexpr float kAmbientWindowsPerSecond = 1.0f;
 
 struct ContextChoice {
   bool es;
@@ -184,9 +187,10 @@ bool Frontend::StepAndDraw(float dt) {
   soundsHeld_ = rt_.soundsHeld();
   ++frames_;
   drewThis_ = true;
+  const uint64_t mainShown = shown_.main;
   if (skipUnchanged_) {
     const rt::VisibleDigest now = rt::DigestVisible(rt_);
-    const bool ambientDue = now.ambient != shown_.ambient && rt_.time() - ambientShownAt_ >= kAmbientSeconds;
+    const bool ambientDue = now.ambient != shown_.ambient && rt_.time() - ambientShownAt_ >= ambientEvery_;
     drewThis_ = redraw_ || now.main != shown_.main || ambientDue;
     if (drewThis_) {
       shown_ = now;
@@ -195,8 +199,13 @@ bool Frontend::StepAndDraw(float dt) {
   }
   if (!drewThis_) return false;
   // A frame the digest let through may still change no pixel (an object off screen).
+  const bool ambientOnly = skipUnchanged_ && !redraw_ && mainShown == shown_.main;
   drewThis_ = renderer_->Draw(rt_, dw_, dh_, redraw_ || !skipUnchanged_);
   redraw_ = false;
+  if (ambientOnly && renderer_->keptFrames() && dw_ > 0 && dh_ > 0) {
+    const float share = static_cast<float>(renderer_->stats().redrawnPixels) / (static_cast<float>(dw_) * dh_);
+    ambientEvery_ = std::max(kAmbientSeconds, share / kAmbientWindowsPerSecond);
+  }
   if (!drewThis_) return false;
   ++drawn_;
   return true;

@@ -173,6 +173,22 @@ TEST_F(KeptFrames, APartlyDrawnFrameMatchesTheWholeFrame) {
   }
 }
 
+TEST_F(KeptFrames, LargeAmbientMotionIsShownLessOften) {
+  rt::Object* spin = rt_.CreateObject("Sunburst");
+  spin->SetAmbient(true);
+  spin->SetLocalScale({12, 12, 1});
+  spin->AddComponent<rt::SpriteRenderer>()->sprite = scene_.faces[0]->GetComponent<rt::SpriteRenderer>()->sprite;
+  Frame();
+  long drawn = 0;
+  for (int i = 0; i < 120; ++i) {
+    spin->SetLocalEulerAngles({0, 0, static_cast<float>(i)});
+    drawn += Frame();
+  }
+  // Two seconds of motion over most of the window: about a picture a second, not ten.
+  EXPECT_GE(drawn, 1);
+  EXPECT_LE(drawn, 4);
+}
+
 TEST_F(KeptFrames, AChangeNothingShowsDrawsNoPixel) {
   // Moves an object with nothing to draw: the scene's digest changes, the picture does not.
   rt::Object* empty = rt_.CreateObject("Empty");
