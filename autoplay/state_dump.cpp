@@ -65,8 +65,7 @@ void Write(const Json& j, int depth, std::string* out) {
 
 bool IsLiveTileName(const std::string& n) { return n.rfind("MJ:", 0) == 0; }
 
-bool TileRect(rt::Runtime& rt, rt::Object& tile, rt::Rect* out) {
-  rt::Camera* cam = rt.mainCamera();
+bool TileRect(const rt::Camera* cam, rt::Object& tile, rt::Rect* out) {
   if (!cam) return false;
   float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
   bool any = false;
@@ -105,12 +104,14 @@ std::string ObjectPath(const rt::Object& o) {
 std::vector<Tappable> TappableObjects(rt::Runtime& rt) {
   std::vector<Tappable> out;
   const float W = static_cast<float>(rt.screenWidth()), H = static_cast<float>(rt.screenHeight());
+  // Looked up once: finding it walks every object.
+  const rt::Camera* cam = rt.mainCamera();
   rt.ForEachObject(
       [&](rt::Object& o) {
         if (o.destroyPending()) return;
         if (IsLiveTileName(o.name())) {
           Tappable t{ObjectPath(o), o.name(), {}, true};
-          if (TileRect(rt, o, &t.rect)) out.push_back(t);
+          if (TileRect(cam, o, &t.rect)) out.push_back(t);
         } else if (auto* b = o.GetComponent<rt::UIButton>(); b && b->enabled && b->interactable) {
           Tappable t{ObjectPath(o), o.name(), {}, false};
           if (rt::ComputeUIRect(o, W, H, &t.rect)) out.push_back(t);

@@ -12,6 +12,8 @@ struct Ray {
 
 class Camera : public Component {
  public:
+  static constexpr Kind kKind = Kind::Camera;
+  Camera() : Component(kKind) {}
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClip = 0.1f;
   float farClip = 100.0f;

@@ -1,5 +1,6 @@
 // Scene objects: a name, an active flag, a transform, children and components.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -133,6 +134,10 @@ class Object : public std::enable_shared_from_this<Object> {
 // Base of every component. Override only the calls the component needs.
 class Component {
  public:
+  // What the runtime's own components are, so frame loops and renderers need no
+  // dynamic_cast per component; everything a game writes is a Script.
+  enum class Kind : uint8_t { Script, Sprite, Mesh, Line, Particles, Animator, Audio, Canvas, Rect, Text, Image, Button, Camera, Collider };
+  Component() = default;
   virtual ~Component() = default;
   virtual void Awake() {}
   virtual void Start() {}
@@ -146,8 +151,10 @@ class Component {
   bool enabled = true;
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
+  Kind kind() const { return kind_; }
 
  protected:
+  explicit Component(Kind k) : kind_(k) {}
   // Registers the handler of a named message (see Object::SendMessage).
   void OnMessage(const std::string& name, std::function<void(const MessageArg&)> fn) {
     handlers_[name] = std::move(fn);
@@ -157,10 +164,19 @@ class Component {
   friend class Object;
   friend class Runtime;
   Object* owner_ = nullptr;
+  Kind kind_ = Kind::Script;
   bool awoken_ = false;
   bool started_ = false;
   std::unordered_map<std::string, std::function<void(const MessageArg&)>> handlers_;
 };
+
+// The runtime's own kinds are told by their tag (a per-frame lookup must be cheap),
+// a game's scripts by their type.
+template <class T>
+T* ComponentAs(Component* c) {
+  if constexpr (requires { T::kKind; }) return c->kind() == T::kKind ? static_cast<T*>(c) : nullptr;
+  else return dynamic_cast<T*>(c);
+}
 
 template <class T, class... A>
 T* Object::AddComponent(A&&... args) {
@@ -173,7 +189,7 @@ T* Object::AddComponent(A&&... args) {
 template <class T>
 T* Object::GetComponent() const {
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = ComponentAs<T>(c.get())) return t;
   return nullptr;
 }
 
@@ -190,7 +206,7 @@ template <class T>
 void Object::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy()) return;
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
   for (const auto& ch : children_) ch->GetComponentsInChildren<T>(out, includeInactive);
 }
 

@@ -7,6 +7,8 @@ namespace rt {
 // An oriented box in the object's local space (scaled with the object).
 class BoxCollider : public Component {
  public:
+  static constexpr Kind kKind = Kind::Collider;
+  BoxCollider() : Component(kKind) {}
   Vec3 center{0, 0, 0};
   Vec3 size{1, 1, 1};
 };

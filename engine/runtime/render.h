@@ -14,6 +14,8 @@ namespace rt {
 // A picture in the world, in the object's local x-y plane, centred on it.
 class SpriteRenderer : public Component {
  public:
+  static constexpr Kind kKind = Kind::Sprite;
+  SpriteRenderer() : Component(kKind) {}
   std::shared_ptr<Sprite> sprite;
   Vec4 color{1, 1, 1, 1};
   std::string sortingLayer = "Default";
@@ -33,6 +35,8 @@ enum class MeshKind {
 
 class MeshRenderer : public Component {
  public:
+  static constexpr Kind kKind = Kind::Mesh;
+  MeshRenderer() : Component(kKind) {}
   MeshKind mesh = MeshKind::Box;
   std::vector<std::shared_ptr<Material>> sharedMaterials;
   // Local offset and size of the mesh inside the object.
@@ -42,6 +46,8 @@ class MeshRenderer : public Component {
 
 class LineRenderer : public Component {
  public:
+  static constexpr Kind kKind = Kind::Line;
+  LineRenderer() : Component(kKind) {}
   std::vector<Vec3> positions;
   float startWidth = 0.1f;
   float endWidth = 0.1f;
@@ -57,6 +63,8 @@ class LineRenderer : public Component {
 // from their seed so a burst looks the same every time.
 class ParticleSystem : public Component {
  public:
+  static constexpr Kind kKind = Kind::Particles;
+  ParticleSystem() : Component(kKind) {}
   float startLifetime = 1.0f;  // seconds one particle lives
   float duration = 0.2f;       // seconds particles are emitted
   int count = 24;
@@ -77,6 +85,8 @@ class ParticleSystem : public Component {
 // Named triggers that start clips. A clip poses the object tree at time t.
 class Animator : public Component {
  public:
+  static constexpr Kind kKind = Kind::Animator;
+  Animator() : Component(kKind) {}
   struct Clip {
     float length = 1.0f;
     std::function<void(Object& root, float t)> pose;
@@ -94,6 +104,8 @@ class Animator : public Component {
 
 class AudioSource : public Component {
  public:
+  static constexpr Kind kKind = Kind::Audio;
+  AudioSource() : Component(kKind) {}
   void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume = 1.0f);
 };
 

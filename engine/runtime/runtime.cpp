@@ -257,17 +257,17 @@ void Runtime::EndBuild(Object* subtree) {
 
 void Runtime::StartPending() {
   std::vector<std::shared_ptr<Component>> toStart;
-  ForEachObject(
-      [&](Object& o) {
-        for (auto& c : o.components_) {
-          if (!c->awoken_) {
-            c->awoken_ = true;
-            c->Awake();
-          }
-          if (!c->started_ && c->enabled) toStart.push_back(c);
-        }
-      },
-      false);
+  VisitActive([&](Object& o) {
+    // Index loop: Awake may add components.
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+      Component* c = o.components_[i].get();
+      if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+      }
+      if (!c->started_ && c->enabled) toStart.push_back(o.components_[i]);
+    }
+  });
   for (auto& c : toStart) {
     if (c->started_ || !c->owner_ || c->owner_->destroyPending_) continue;
     c->started_ = true;
@@ -340,12 +340,10 @@ void Runtime::RecordSound(const std::shared_ptr<AudioClip>& clip, float volume) 
 
 Camera* Runtime::mainCamera() const {
   Camera* best = nullptr;
-  ForEachObject(
-      [&](Object& o) {
-        if (auto* c = o.GetComponent<Camera>())
-          if (c->isMain && c->enabled && (!best || c->depth < best->depth)) best = c;
-      },
-      false);
+  VisitActive([&](Object& o) {
+    if (auto* c = o.GetComponent<Camera>())
+      if (c->isMain && c->enabled && (!best || c->depth < best->depth)) best = c;
+  });
   return best;
 }
 
@@ -360,14 +358,13 @@ void Runtime::Step(float dt) {
   if (input_.KeyDown("Q", true)) quitRequested_ = true;
   DispatchUI();
 
+  // Only scripts have frame calls of their own; the runtime's components are data.
   auto gather = [&] {
     std::vector<std::weak_ptr<Component>> list;
-    ForEachObject(
-        [&](Object& o) {
-          for (auto& c : o.components_)
-            if (c->started_ && c->enabled) list.push_back(c);
-        },
-        false);
+    VisitActive([&](Object& o) {
+      for (auto& c : o.components_)
+        if (c->kind_ == Component::Kind::Script && c->started_ && c->enabled) list.push_back(c);
+    });
     return list;
   };
   auto live = [](const std::weak_ptr<Component>& w) -> std::shared_ptr<Component> {
@@ -379,14 +376,12 @@ void Runtime::Step(float dt) {
   for (auto& w : gather())
     if (auto c = live(w)) c->Update();
 
-  ForEachObject(
-      [&](Object& o) {
-        for (auto& c : o.components_) {
-          if (auto* a = dynamic_cast<Animator*>(c.get())) a->Advance(dt);
-          else if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) p->age += dt;
-        }
-      },
-      false);
+  VisitActive([&](Object& o) {
+    for (auto& c : o.components_) {
+      if (c->kind_ == Component::Kind::Animator) static_cast<Animator*>(c.get())->Advance(dt);
+      else if (c->kind_ == Component::Kind::Particles) static_cast<ParticleSystem*>(c.get())->age += dt;
+    }
+  });
 
   for (int pass = 0; pass < guiPassesPerFrame; ++pass)
     for (auto& w : gather())

@@ -162,6 +162,19 @@ class Runtime {
   std::vector<std::function<void(Runtime&)>> frameEndHooks;
 
  private:
+  // ForEachObject over the active objects without a std::function call per object:
+  // the frame loop walks the tree several times a frame.
+  template <class F>
+  static void VisitActive(Object& o, F& fn) {
+    if (!o.activeSelf()) return;
+    fn(o);
+    // Index loop: fn may add children.
+    for (size_t i = 0; i < o.childCount(); ++i) VisitActive(*o.child(i), fn);
+  }
+  template <class F>
+  void VisitActive(F&& fn) const {
+    for (Object* r : RootObjects()) VisitActive(*r, fn);
+  }
   void ApplySceneLoad();
   void BeginBuild() { ++building_; }
   void EndBuild(Object* subtree);

@@ -19,6 +19,8 @@ struct Rect {
 // a blend of width and height ratios to the reference resolution.
 class Canvas : public Component {
  public:
+  static constexpr Kind kKind = Kind::Canvas;
+  Canvas() : Component(kKind) {}
   Vec2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0.5f;  // 0: width, 1: height
   int sortOrder = 0;
@@ -29,6 +31,8 @@ class Canvas : public Component {
 // top-left; positions and sizes are reference pixels (y down).
 class RectTransform : public Component {
  public:
+  static constexpr Kind kKind = Kind::Rect;
+  RectTransform() : Component(kKind) {}
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
@@ -55,6 +59,8 @@ enum class TextAlign { Left, Center, Right };
 
 class UIText : public Component {
  public:
+  static constexpr Kind kKind = Kind::Text;
+  UIText() : Component(kKind) {}
   const std::string& text() const { return text_; }
   void SetText(std::string t) {
     if (t != text_) {
@@ -77,6 +83,8 @@ class UIText : public Component {
 
 class UIImage : public Component {
  public:
+  static constexpr Kind kKind = Kind::Image;
+  UIImage() : Component(kKind) {}
   std::shared_ptr<Sprite> sprite;  // null: a flat colour rectangle
   Vec4 color{1, 1, 1, 1};
   bool preserveAspect = false;
@@ -87,6 +95,8 @@ class UIImage : public Component {
 
 class UIButton : public Component {
  public:
+  static constexpr Kind kKind = Kind::Button;
+  UIButton() : Component(kKind) {}
   std::function<void()> onClick;
   bool interactable = true;
 };

@@ -38,38 +38,67 @@ class Hash {
 };
 
 void AddComponent(Hash& h, const Component& c) {
-  const Component* p = &c;
-  if (auto* s = dynamic_cast<const SpriteRenderer*>(p)) {
-    h.Add('S'), h.Add(s->sprite.get()), h.Add(s->color), h.Add(s->sortingLayer), h.Add(s->sortingOrder);
-    h.Add(s->size);
-  } else if (auto* m = dynamic_cast<const MeshRenderer*>(p)) {
-    h.Add('M'), h.Add(m->mesh), h.Add(m->offset), h.Add(m->size);
-    for (const auto& mat : m->sharedMaterials) {
-      h.Add(mat.get());
-      if (mat) h.Add(mat->color), h.Add(mat->texture.get());
+  using K = Component::Kind;
+  switch (c.kind()) {
+    case K::Sprite: {
+      const auto* s = static_cast<const SpriteRenderer*>(&c);
+      h.Add('S'), h.Add(s->sprite.get()), h.Add(s->color), h.Add(s->sortingLayer), h.Add(s->sortingOrder);
+      h.Add(s->size);
+      break;
     }
-  } else if (auto* l = dynamic_cast<const LineRenderer*>(p)) {
-    h.Add('L'), h.Add(l->startWidth), h.Add(l->endWidth), h.Add(l->color), h.Add(l->positions.size());
-    for (const Vec3& v : l->positions) h.Add(v);
-  } else if (auto* ps = dynamic_cast<const ParticleSystem*>(p)) {
-    // A spent burst draws nothing, however it ages on.
-    if (!ps->alive()) return;
-    h.Add('P'), h.Add(ps->age), h.Add(ps->startLifetime), h.Add(ps->duration), h.Add(ps->count), h.Add(ps->speed);
-    h.Add(ps->size), h.Add(ps->gravity), h.Add(ps->spread), h.Add(ps->colorStart), h.Add(ps->colorEnd);
-    h.Add(ps->texture.get()), h.Add(ps->sortingLayer), h.Add(ps->sortingOrder), h.Add(ps->seed);
-  } else if (auto* t = dynamic_cast<const UIText*>(p)) {
-    h.Add('T'), h.Add(t->text()), h.Add(t->color), h.Add(t->fontSize), h.Add(t->align), h.Add(t->font);
-    h.Add(t->bold), h.Add(t->outline);
-  } else if (auto* i = dynamic_cast<const UIImage*>(p)) {
-    h.Add('I'), h.Add(i->sprite.get()), h.Add(i->color), h.Add(i->preserveAspect), h.Add(i->cornerRadius);
-  } else if (auto* r = dynamic_cast<const RectTransform*>(p)) {
-    h.Add('R'), h.Add(r->anchorMin), h.Add(r->anchorMax), h.Add(r->pivot), h.Add(r->anchoredPosition);
-    h.Add(r->sizeDelta);
-  } else if (auto* cv = dynamic_cast<const Canvas*>(p)) {
-    h.Add('C'), h.Add(cv->referenceResolution), h.Add(cv->matchWidthOrHeight), h.Add(cv->sortOrder);
-  } else if (auto* cam = dynamic_cast<const Camera*>(p)) {
-    h.Add('K'), h.Add(cam->fieldOfView), h.Add(cam->nearClip), h.Add(cam->farClip), h.Add(cam->clearColor);
-    h.Add(cam->isMain), h.Add(cam->depth);
+    case K::Mesh: {
+      const auto* m = static_cast<const MeshRenderer*>(&c);
+      h.Add('M'), h.Add(m->mesh), h.Add(m->offset), h.Add(m->size);
+      for (const auto& mat : m->sharedMaterials) {
+        h.Add(mat.get());
+        if (mat) h.Add(mat->color), h.Add(mat->texture.get());
+      }
+      break;
+    }
+    case K::Line: {
+      const auto* l = static_cast<const LineRenderer*>(&c);
+      h.Add('L'), h.Add(l->startWidth), h.Add(l->endWidth), h.Add(l->color), h.Add(l->positions.size());
+      for (const Vec3& v : l->positions) h.Add(v);
+      break;
+    }
+    case K::Particles: {
+      const auto* ps = static_cast<const ParticleSystem*>(&c);
+      // A spent burst draws nothing, however it ages on.
+      if (!ps->alive()) return;
+      h.Add('P'), h.Add(ps->age), h.Add(ps->startLifetime), h.Add(ps->duration), h.Add(ps->count), h.Add(ps->speed);
+      h.Add(ps->size), h.Add(ps->gravity), h.Add(ps->spread), h.Add(ps->colorStart), h.Add(ps->colorEnd);
+      h.Add(ps->texture.get()), h.Add(ps->sortingLayer), h.Add(ps->sortingOrder), h.Add(ps->seed);
+      break;
+    }
+    case K::Text: {
+      const auto* t = static_cast<const UIText*>(&c);
+      h.Add('T'), h.Add(t->text()), h.Add(t->color), h.Add(t->fontSize), h.Add(t->align), h.Add(t->font);
+      h.Add(t->bold), h.Add(t->outline);
+      break;
+    }
+    case K::Image: {
+      const auto* i = static_cast<const UIImage*>(&c);
+      h.Add('I'), h.Add(i->sprite.get()), h.Add(i->color), h.Add(i->preserveAspect), h.Add(i->cornerRadius);
+      break;
+    }
+    case K::Rect: {
+      const auto* r = static_cast<const RectTransform*>(&c);
+      h.Add('R'), h.Add(r->anchorMin), h.Add(r->anchorMax), h.Add(r->pivot), h.Add(r->anchoredPosition);
+      h.Add(r->sizeDelta);
+      break;
+    }
+    case K::Canvas: {
+      const auto* cv = static_cast<const Canvas*>(&c);
+      h.Add('C'), h.Add(cv->referenceResolution), h.Add(cv->matchWidthOrHeight), h.Add(cv->sortOrder);
+      break;
+    }
+    case K::Camera: {
+      const auto* cam = static_cast<const Camera*>(&c);
+      h.Add('K'), h.Add(cam->fieldOfView), h.Add(cam->nearClip), h.Add(cam->farClip), h.Add(cam->clearColor);
+      h.Add(cam->isMain), h.Add(cam->depth);
+      break;
+    }
+    default: break;  // scripts, sound, colliders, buttons and animators draw nothing themselves
   }
 }
 
