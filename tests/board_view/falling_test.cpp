@@ -66,6 +66,28 @@ TEST_F(Falling, EachPairLeavesTheRulesBoardAndTheTilesSlideOntoIt) {
   }
 }
 
+TEST_F(Falling, UndoAfterASlidePutsEveryTileBack) {
+  choice().GravityOverride = static_cast<int>(board::Gravity::Left);
+  OpenReady("", 1, 2);
+  const board::Board before = boardState().Board;
+  for (const board::Pair& p : before.RemovablePairs()) {
+    board::Board after = before;
+    if (after.RemovePair(p.a, p.b).size() < 2) continue;
+    Take(p);
+    Seconds(0.6f);
+    ASSERT_EQ(boardState().Board.tiles, after.tiles);
+    rt.Find("Scripts")->SendMessage("Undo", 0);
+    Seconds(0.6f);
+    EXPECT_EQ(board::PrintBoardPicture(boardState().Board), board::PrintBoardPicture(before));
+    EXPECT_EQ(boardState().Board.tiles, before.tiles);
+    ExpectObjectsOnTheirCells();
+    board::Board counted = before;
+    EXPECT_EQ(round().removablePairs, counted.CountRemovablePairs().count);
+    return;
+  }
+  FAIL() << "no pair on R-3 lets two tiles fall left";
+}
+
 TEST_F(Falling, TheCountWaitsForTheSlideAndEachBoardHasItsDirection) {
   choice().FallingTiles = true;
   const struct {

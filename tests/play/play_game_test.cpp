@@ -238,6 +238,20 @@ TEST_F(PlayGame, NoBonusRoundAfterALossOrWhenItIsOff) {
   EXPECT_FALSE(log.Contains("BounsStart1 ....... "));
 }
 
+TEST_F(PlayGame, AWonWinnableDealIsHonouredOnceOnTheNextBoard) {
+  rt.State<game::Choice>().NextReward.winnableDeal = true;
+  Open(0, 1, 5);  // Hard
+  EXPECT_TRUE(Active("MenuPanel/Canvas/TextBonusWinnable"));
+  EXPECT_EQ(rt.State<game::Choice>().HintCount, 1);
+  for (int i = 0; i < 1200 && !play()->StartRunFlag; ++i) Frames(1);
+  EXPECT_TRUE(cube()->board.winnableDeal);
+  EXPECT_EQ(cube()->hintPlan.size(), 45u) << "the deal's clearing order";
+  Open(0, 1, 5);
+  for (int i = 0; i < 1200 && !play()->StartRunFlag; ++i) Frames(1);
+  EXPECT_FALSE(cube()->board.winnableDeal) << "once";
+  EXPECT_FALSE(Active("MenuPanel/Canvas/TextBonusWinnable"));
+}
+
 TEST(BonusRewards, CommonCardsGiveAHintAndStarredOnesAWinnableDeal) {
   for (int kind = 0; kind < 6; ++kind) {
     const game::Reward r = bonus::RewardOf(kind);
