@@ -8,7 +8,7 @@
 namespace board_view {
 namespace {
 constexpr float kShakeSeconds = 0.32f;
-constexpr float kShakeWidth = 0.025f;  // world units, a tenth of a tile
+constexpr float kShakeWidth = 0.04f;  // world units, a seventh of a tile
 constexpr float kShakeHz = 11.0f;
 
 // The tappable face of a tile object: tile / "Cards" / "Card".

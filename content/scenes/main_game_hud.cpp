@@ -279,7 +279,7 @@ void BuildPauseSheet(rt::Runtime& rt, play::PlayController* play) {
   rt::Object* shade = rt.CreateObject("Shade", canvas);
   shade->AddComponent<rt::RectTransform>()->Stretch();
   auto* img = shade->AddComponent<rt::UIImage>();
-  img->color = {0.07f, 0.13f, 0.08f, 0.97f};
+  img->color = {0.07f, 0.13f, 0.08f, 1};
   img->blocksInput = true;
   shade->AddComponent<rt::UIButton>()->onClick = [play] { play->OnButtonResume(); };
   auto* title = Say(Text(rt, canvas, "Title", {0.5f, 0.5f}, {0, -430}, {900, 140}, 120, kCream), Phrase::PausedTitle);

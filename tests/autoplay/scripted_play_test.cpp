@@ -283,6 +283,41 @@ TEST_F(ScriptedPlay, AKeyboardOnlyGameClearsTheEasyBoardInTheSolversOrder) {
   EXPECT_TRUE(Dump()["play"]["cursor"].is_null());
 }
 
+TEST_F(ScriptedPlay, TheCursorStopsAtTheBoardsEdgeAndHidesWhenTheMouseMoves) {
+  StartEasy();
+  const int maxX = board().maxX, maxY = board().maxY;
+  std::string keys = "0 key Up\n";
+  for (int k = 1; k <= 12; ++k) keys += std::to_string(k) + " key Right\n";
+  for (int k = 13; k <= 25; ++k) keys += std::to_string(k) + " key Up\n";
+  Script(keys);
+  Frames(27);
+  // Free ring cells are no stop: the cursor stays on the layout's corner.
+  EXPECT_EQ(Dump()["play"]["cursor"], nlohmann::json::array({maxX - 1, maxY - 1}));
+  EXPECT_TRUE(rt.Find("KeyCursor")->activeSelf());
+  rt.input().pointerMoved = true;  // what a front end sets for a mouse that moved
+  Frames(1);
+  EXPECT_TRUE(Dump()["play"]["cursor"].is_null());
+  EXPECT_FALSE(rt.Find("KeyCursor") && rt.Find("KeyCursor")->activeSelf());
+  // The next arrow brings it back where it was.
+  Script("0 key Down");
+  Frames(1);
+  EXPECT_EQ(Dump()["play"]["cursor"], nlohmann::json::array({maxX - 1, maxY - 1}));
+}
+
+TEST_F(ScriptedPlay, MenuArrowsAndReturnPickAButton) {
+  Boot("");
+  ASSERT_TRUE(RunUntil([&] { return rt.activeScene() == "Menu"; }, 200));
+  Frames(120);
+  // The first arrow frames Easy; then Hard, Random and back to Hard.
+  Script("0 key Down\n1 key Down\n2 key Down\n3 key Up\n4 key Return");
+  Frames(3);
+  EXPECT_TRUE(rt.Find("MenuGroup/Canvas/KeyFocus")->activeSelf());
+  Frames(4);
+  EXPECT_EQ(rt.activeScene(), "MainGame");
+  EXPECT_EQ(rt.State<game::Choice>().SelDiff, 0);
+  EXPECT_EQ(rt.State<game::Choice>().SelLevel, 1) << "Hard was framed";
+}
+
 class MenuEscape : public ScriptedPlay, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(MenuEscape, QuitsTheGameAlsoOverTheHelp) {
