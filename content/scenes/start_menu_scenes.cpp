@@ -189,18 +189,19 @@ void BuildMenuScene(rt::Runtime& rt) {
   fimg->color = {1.0f, 0.93f, 0.45f, 0.95f};
   fimg->cornerRadius = 48;
   focus->SetActive(false);
-  MenuButton(rt, canvas, "ButtonEasy", "Menu/button_easy", Say(Phrase::MenuEasy, zh), font, {0.5f, 0.4f}, big,
+  MenuButton(rt, canvas, "ButtonEasy", "Menu/button_easy", Say(Phrase::MenuEasy, zh), font, {0.5f, 0.37f}, big,
              OnMenu(group, [](start::MenuScreen& m) { m.OnButtonPlay(0); }));
-  MenuButton(rt, canvas, "ButtonHard", "Menu/button_hard", Say(Phrase::MenuHard, zh), font, {0.5f, 0.5f}, big,
+  MenuButton(rt, canvas, "ButtonHard", "Menu/button_hard", Say(Phrase::MenuHard, zh), font, {0.5f, 0.46f}, big,
              OnMenu(group, [](start::MenuScreen& m) { m.OnButtonPlay(1); }));
-  MenuButton(rt, canvas, "ButtonRandom", "Menu/button_random", Say(Phrase::MenuRandom, zh), font, {0.5f, 0.6f}, big,
+  MenuButton(rt, canvas, "ButtonRandom", "Menu/button_random", Say(Phrase::MenuRandom, zh), font, {0.5f, 0.55f}, big,
              OnMenu(group, [](start::MenuScreen& m) { m.OnButtonPlay(2); }));
-  MenuButton(rt, canvas, "ButtonHelp", "Menu/button_help", Say(Phrase::MenuHowToPlay, zh), font, {0.5f, 0.7f},
+  MenuButton(rt, canvas, "ButtonHelp", "Menu/button_help", Say(Phrase::MenuHowToPlay, zh), font, {0.5f, 0.635f},
              {500, 120}, OnMenu(group, [](start::MenuScreen& m) { m.OnButtonHelp(); }));
   // The label is the menu's to write: it shows the switch's state.
-  MenuButton(rt, canvas, "ButtonWinnable", "Menu/button_winnable", "", font, {0.5f, 0.775f}, {600, 96},
+  MenuButton(rt, canvas, "ButtonWinnable", "Menu/button_winnable", "", font, {0.5f, 0.71f}, {600, 96},
              OnMenu(group, [](start::MenuScreen& m) { m.OnButtonWinnable(); }));
-  MenuButton(rt, canvas, "ButtonFalling", "Menu/button_winnable", "", font, {0.5f, 0.85f}, {600, 96},
+  // The column keeps above the decorations along the bottom.
+  MenuButton(rt, canvas, "ButtonFalling", "Menu/button_winnable", "", font, {0.5f, 0.775f}, {600, 96},
              OnMenu(group, [](start::MenuScreen& m) { m.OnButtonFalling(); }));
   // The longest label, "Winnable deals: off", must keep to one line.
   for (const char* b : {"ButtonWinnable", "ButtonFalling"})
