@@ -71,8 +71,12 @@ rt::Image StylePreview(int style);       // 256 x 256; 0 sunny garden, other: go
 enum class ButtonKind { Hint, Reshuffle, SoundOn, SoundOff, Home, Again, Next, PlayEasy, PlayHard, PlayRandom, Help, Undo };
 inline constexpr int kButtonKinds = 12;
 const char* ButtonName(ButtonKind k);  // "hint", "play_easy", ...
-// A raised button with its icon; a wide one also writes `label` beside the icon.
+// A raised button with its icon; a wide one also writes `label` on it, centred on the
+// whole button unless that would cover the icon.
 rt::Image Button(ButtonKind kind, int w, int h, rt::TextRasterizer* text = nullptr, const std::string& label = {});
+// How far from its left edge a wide button's icon reaches, with a gap after it; a label
+// laid over the picture keeps clear of this. Pixels of a w x h button.
+float ButtonIconRoom(float h);
 
 rt::Image TopBar(int w, int h);  // wooden sign across the top of the play screen
 enum class PanelKind { Cleared, GameOver };

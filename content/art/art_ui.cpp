@@ -36,12 +36,26 @@ void BigWords(Canvas& c, rt::TextRasterizer* text, const std::string& s, Vec2 at
 
 const char* ButtonName(ButtonKind k) { return kButtons[static_cast<int>(k)].name; }
 
+namespace {
+// The face of a button without the depth under it.
+Box ButtonFace(float fw, float fh) { return {2, 2, fw - 2, fh - 2 - fh * 0.07f}; }
+Box WideIcon(const Box& face) {
+  const float size = std::min(face.w(), face.h()) * 0.62f;
+  return BoxAt({face.x0 + face.h() * 0.55f, face.center().y}, {size, size});
+}
+}  // namespace
+
+float ButtonIconRoom(float h) {
+  const Box face = ButtonFace(h * 2, h);
+  return WideIcon(face).x1 + face.h() * 0.1f;
+}
+
 rt::Image Button(ButtonKind kind, int w, int h, rt::TextRasterizer* text, const std::string& label) {
   Canvas c(w, h);
   const Color base = Rgb(kButtons[static_cast<int>(kind)].color);
   const float fw = static_cast<float>(w), fh = static_cast<float>(h);
   const float depth = fh * 0.07f, r = std::min(fw, fh) * 0.3f;
-  const Box face{2, 2, fw - 2, fh - 2 - depth};
+  const Box face = ButtonFace(fw, fh);
   c.FillRoundRect(face.Moved({0, depth}), r, Solid(Tint(base, -0.35f)));
   c.FillRoundRect(face, r, Linear({0, face.y0}, Tint(base, 0.25f), {0, face.y1}, Tint(base, -0.08f)));
   c.FillRoundRect({face.x0 + r * 0.4f, face.y0 + 3, face.x1 - r * 0.4f, face.y0 + face.h() * 0.45f}, r * 0.8f,
@@ -50,8 +64,7 @@ rt::Image Button(ButtonKind kind, int w, int h, rt::TextRasterizer* text, const 
   const float iconSize = std::min(fw, face.h()) * 0.62f;
   // A wide button keeps its icon at the left, for a label drawn here or laid over it.
   const bool wide = fw > fh * 1.6f;
-  const Vec2 iconAt = wide ? Vec2{face.x0 + face.h() * 0.55f, face.center().y} : face.center();
-  const Box icon = BoxAt(iconAt, {iconSize, iconSize});
+  const Box icon = wide ? WideIcon(face) : BoxAt(face.center(), {iconSize, iconSize});
   // The icon with a soft dark copy under it, so it reads on any button colour.
   Canvas iconLayer(w, h);
   DrawIcon(iconLayer, kind, icon, pal::kWhite);
@@ -59,9 +72,13 @@ rt::Image Button(ButtonKind kind, int w, int h, rt::TextRasterizer* text, const 
   c.BlitShadow(iconImg, {1, 3, fw + 1, fh + 3}, WithAlpha(Tint(base, -0.6f), 0.5f), 2);
   c.Blit(iconImg, {0, 0, fw, fh});
   if (wide && !label.empty()) {
-    const float left = icon.x1 + face.h() * 0.1f;
-    DrawText(c, text, label, {(left + face.x1 - r * 0.3f) / 2, face.center().y}, face.h() * 0.5f,
-             face.x1 - r * 0.3f - left, Outlined(pal::kWhite, WithAlpha(Tint(base, -0.55f), 0.9f), face.h() * 0.05f));
+    // Written centred on a layer of its own first, then slid right if it reaches the icon.
+    const float left = ButtonIconRoom(fh), right = face.x1 - r * 0.3f;
+    Canvas words(w, h);
+    const Box took = DrawText(words, text, label, face.center(), face.h() * 0.5f, right - left,
+                              Outlined(pal::kWhite, WithAlpha(Tint(base, -0.55f), 0.9f), face.h() * 0.05f));
+    const float dx = std::max(0.0f, left - took.x0);
+    c.Blit(words.ToImage(), {dx, 0, fw + dx, fh});
   }
   return c.ToImage();
 }

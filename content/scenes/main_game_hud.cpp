@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "content/scenes/board_art.h"
+#include "content/art/art.h"
 #include "content/scenes/parts.h"
 #include "content/scenes/play_camera.h"
 #include "content/scenes/screen_art.h"
@@ -77,10 +78,11 @@ rt::Object* ShelfButton(rt::Runtime& rt, rt::Object* parent, const std::string& 
 rt::Object* WideButton(rt::Runtime& rt, rt::Object* parent, const std::string& name, Vec2 pos, Vec2 size,
                        const std::string& sprite, Phrase label, std::function<void()> onClick) {
   rt::Object* o = ImageButton(rt, parent, name, {0.5f, 0.5f}, pos, size, sprite, std::move(onClick));
-  const float icon = size.y;  // the icon's square at the left
-  auto* l = Say(Text(rt, o, "Label", {0.5f, 0.5f}, {icon / 2, -4}, {size.x - icon - 20, size.y}, size.y * 0.36f,
-                     kCream),
+  // Centred on the whole button, clear of the icon.
+  const float margin = 20;
+  auto* l = Say(Text(rt, o, "Label", {0.5f, 0.5f}, {0, -4}, {size.x - 2 * margin, size.y}, size.y * 0.36f, kCream),
                 label);
+  l->clearLeft = art::ButtonIconRoom(size.y) - margin;
   l->bold = true;
   l->outline = kRim;
   return o;

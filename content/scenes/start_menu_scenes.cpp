@@ -1,6 +1,7 @@
 // The start screen (splash, the resident StartScreen and its ads client) and the menu scene.
 #include <functional>
 
+#include "content/art/art.h"
 #include "content/scenes/parts.h"
 #include "content/scenes/screen_art.h"
 #include "content/strings/strings.h"
@@ -28,6 +29,7 @@ using content::Phrase;
 const Vec4 kSky{0.55f, 0.78f, 0.52f, 1};
 const Vec4 kButtonText{1.0f, 0.99f, 0.94f, 1};
 const Vec4 kButtonRim{0.24f, 0.14f, 0.08f, 0.85f};
+constexpr float kLabelMargin = 20;  // reference pixels each side of a label
 
 rt::Object* MakeCamera(rt::Runtime& rt) {
   rt::Object* cam = rt.CreateObject("Main Camera");
@@ -68,10 +70,11 @@ void MenuButton(rt::Runtime& rt, rt::Object* canvas, const std::string& name, co
   b->GetComponent<rt::RectTransform>()->Place(anchor, {0, 0}, size);
   b->AddComponent<rt::UIImage>()->sprite = rt.LoadSprite(sprite);
   b->AddComponent<rt::UIButton>()->onClick = std::move(onClick);
+  // Centred on the whole button, clear of the icon.
   rt::Object* t = UIObject(rt, "Label", b);
-  t->GetComponent<rt::RectTransform>()->Place({0.5f, 0.5f}, {size.y / 2, -size.y * 0.04f},
-                                              {size.x - size.y - 30, size.y});
+  t->GetComponent<rt::RectTransform>()->Place({0.5f, 0.5f}, {0, -size.y * 0.04f}, {size.x - 2 * kLabelMargin, size.y});
   auto* text = t->AddComponent<rt::UIText>();
+  text->clearLeft = art::ButtonIconRoom(size.y) - kLabelMargin;
   text->SetText(label);
   text->font = font;
   text->fontSize = size.y * 0.42f;

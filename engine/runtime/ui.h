@@ -74,6 +74,9 @@ class UIText : public Component {
   FontKind font = FontKind::Latin;
   bool bold = false;
   Vec4 outline{0, 0, 0, 0};  // alpha 0: none
+  // Reference pixels at the rectangle's left kept free (a button's icon): centred words
+  // move right just enough to clear them, and lines break within the rest.
+  float clearLeft = 0;
   unsigned version() const { return version_; }
 
  private:

@@ -18,6 +18,14 @@ struct TextStyle {
   rt::TextAlign align = rt::TextAlign::Center;
 };
 
+// Width in pixels of a text's outline: a sixteenth of its height, and never under two
+// pixels once the text is big enough to hold them, so small labels on light buttons
+// keep a dark edge their letters stand out on.
+inline int OutlinePixels(int pixelHeight) {
+  const int o = pixelHeight / 16;
+  return pixelHeight >= 14 ? (o > 2 ? o : 2) : 1;
+}
+
 class GlyphSource : public rt::TextRasterizer {
  public:
   // UI text at its own size; a source whose pictures come larger than asked

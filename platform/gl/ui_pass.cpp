@@ -116,12 +116,14 @@ void Renderer::EmitText(const rt::UIText& t, const rt::Rect& r, float scale) {
   s.bold = t.bold;
   s.outline = t.outline;
   s.align = t.align;
+  const float clear = std::clamp(t.clearLeft * scale, 0.0f, r.w);
   // Lines break at spaces inside the rectangle; a single word is never split.
-  if (t.text().find_first_of(" \n") != std::string::npos) s.wrapWidth = std::max(0, static_cast<int>(r.w));
+  if (t.text().find_first_of(" \n") != std::string::npos) s.wrapWidth = std::max(0, static_cast<int>(r.w - clear));
   const TextTexture& tex = text_.Get(t.text(), s, frame_);
   if (!tex.tex) return;
   const float w = tex.width * tex.drawScale, h = tex.height * tex.drawScale;
   float x = t.align == rt::TextAlign::Left ? r.x : t.align == rt::TextAlign::Right ? r.x + r.w - w : r.x + (r.w - w) * 0.5f;
+  x = std::max(x, r.x + clear);
   float y = r.y + (r.h - h) * 0.5f;
   // Whole pixels keep unscaled glyphs sharp.
   if (tex.drawScale == 1.0f) x = std::round(x), y = std::round(y);

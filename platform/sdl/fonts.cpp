@@ -231,7 +231,7 @@ rt::Image Fonts::Draw(const std::string& utf8, const TextStyle& s, float* drawSc
   TTF_SetFontWrappedAlign(font, align);
   SDL_Surface* fill = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), ToColor(s.color), wrap);
   if (!fill) return {};
-  const int o = std::max(1, s.pixelHeight / 16);
+  const int o = OutlinePixels(s.pixelHeight);
   TTF_Font* ofont = s.outline.a > 0 && !bitmap ? Open(s.font, s.pixelHeight, s.bold, o) : nullptr;
   if (ofont) {
     TTF_SetFontWrappedAlign(ofont, align);

@@ -123,7 +123,7 @@ rt::Image CanvasText::RenderStyled(const std::string& utf8, const sdlfe::TextSty
     return img;
   }
   const int px = std::clamp(s.pixelHeight, 1, 1024);
-  const int outline = s.outline.a > 0 ? std::max(1, px / 16) : 0;
+  const int outline = s.outline.a > 0 ? sdlfe::OutlinePixels(px) : 0;
   return Take(js_draw_text(utf8.c_str(), s.font == rt::FontKind::CJK, px, s.bold, &s.color.r, &s.outline.r, outline,
                            s.wrapWidth, AlignCode(s.align)));
 }

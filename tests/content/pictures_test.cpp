@@ -130,6 +130,30 @@ TEST(Button, EveryKindHasItsOwnLook) {
           << ButtonName(static_cast<ButtonKind>(a)) << " / " << ButtonName(static_cast<ButtonKind>(b));
 }
 
+TEST(Button, LabelsSitOnTheMiddleUnlessThatWouldCoverTheIcon) {
+  testing_art::BlockText fonts;
+  const int w = 640, h = 150;
+  const float room = ButtonIconRoom(h);
+  // White label pixels on the middle row, right of the icon's room.
+  auto span = [&](const std::string& label) {
+    const rt::Image img = Button(ButtonKind::PlayEasy, w, h, &fonts, label);
+    int x0 = w, x1 = -1;
+    for (int x = static_cast<int>(room); x < w; ++x) {
+      const uint8_t* p = &img.rgba[(static_cast<size_t>(h / 2 - 4) * w + x) * 4];
+      if (p[0] == 255 && p[1] == 255 && p[2] == 255) x0 = std::min(x0, x), x1 = std::max(x1, x);
+    }
+    return std::make_pair(x0, x1);
+  };
+  const auto [s0, s1] = span("Ab");
+  ASSERT_GE(s1, 0);
+  EXPECT_NEAR((s0 + s1) / 2.0, w / 2.0, 3);
+  const auto [l0, l1] = span("Winnable deals: off");
+  ASSERT_GE(l1, 0);
+  EXPECT_GE(l0, room - 1);
+  EXPECT_LE(l0, room + 3);
+  EXPECT_LT(l1, w - 2);
+}
+
 TEST(Title, ChineseWithoutACjkFontDrawsTheLatinName) {
   // No tofu boxes: a missing CJK font gives the English words, drawn.
   testing_art::BlockText latinOnly;

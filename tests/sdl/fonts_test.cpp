@@ -95,6 +95,26 @@ TEST(Fonts, OutlineSurroundsTheFill) {
   EXPECT_GT(Measure(b).opaque, Measure(a).opaque);
 }
 
+TEST(Fonts, SmallOutlinedLabelsKeepATwoPixelEdge) {
+  // A one-pixel edge leaves small cream words on a gold button with nothing to stand out on.
+  sdlfe::Fonts f;
+  const bool cjk = f.HasGlyph(FontKind::CJK, 0x5173);
+  for (const FontKind font : {FontKind::Latin, FontKind::CJK})
+    for (const int px : {14, 17, 24}) {
+      if (font == FontKind::CJK && !cjk) continue;
+      sdlfe::TextStyle plain;
+      plain.font = font;
+      plain.pixelHeight = px;
+      plain.bold = true;
+      sdlfe::TextStyle outlined = plain;
+      outlined.outline = {0, 0, 0, 1};
+      const char* text = font == FontKind::CJK ? "\u5173" : "Ab";
+      const rt::Image a = f.RenderStyled(text, plain), b = f.RenderStyled(text, outlined);
+      EXPECT_GE(b.width - a.width, 4) << px;
+      EXPECT_GE(b.height - a.height, 4) << px;
+    }
+}
+
 TEST(Fonts, BoldChineseIsHeavierThanPlain) {
   // The CJK family has no bold face of its own; bold must still thicken the strokes.
   sdlfe::Fonts f;

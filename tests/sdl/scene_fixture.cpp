@@ -3,11 +3,14 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/runtime/camera.h"
 #include "engine/runtime/render.h"
+#include "platform/sdl/frontend.h"
 
 namespace sdltest {
 
@@ -35,6 +38,22 @@ std::shared_ptr<rt::Sprite> SolidSprite(core::Vec4 c, int n) {
   return s;
 }
 }  // namespace
+
+bool DrawThreeFrames(rt::Runtime& rt, int w, int h, rt::Image* out, std::string* error) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  sdlfe::Frontend fe(rt);
+  sdlfe::WindowOptions opt;
+  opt.width = w;
+  opt.height = h;
+  if (!fe.Open(opt, error)) return false;
+  for (int i = 0; i < 3; ++i) {
+    fe.PumpEvents();
+    fe.StepAndDraw(1.0f / 60);
+  }
+  *out = fe.ReadPixels();
+  return true;
+}
 
 TestScene BuildTestScene(rt::Runtime& rt) {
   TestScene t;

@@ -32,4 +32,8 @@ TestScene BuildTestScene(rt::Runtime& rt);
 // Registers the scene as "Test" and loads it.
 void LoadTestScene(rt::Runtime& rt, TestScene* out);
 
+// Opens an offscreen window of w x h on the runtime's scene, draws three frames and reads
+// the last; false with *error when no window opens.
+bool DrawThreeFrames(rt::Runtime& rt, int w, int h, rt::Image* out, std::string* error);
+
 }  // namespace sdltest

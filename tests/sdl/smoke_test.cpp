@@ -31,17 +31,9 @@ TEST_P(WindowSmoke, DrawsTheSceneInItsColours) {
   rt::Runtime rt;
   sdltest::TestScene scene;
   sdltest::LoadTestScene(rt, &scene);
-  sdlfe::Frontend fe(rt);
-  sdlfe::WindowOptions opt;
-  opt.width = w;
-  opt.height = h;
+  rt::Image img;
   std::string err;
-  ASSERT_TRUE(fe.Open(opt, &err)) << err;
-  for (int i = 0; i < 3; ++i) {
-    fe.PumpEvents();
-    fe.StepAndDraw(1.0f / 60);
-  }
-  const rt::Image img = fe.ReadPixels();
+  ASSERT_TRUE(sdltest::DrawThreeFrames(rt, w, h, &img, &err)) << err;
   ASSERT_EQ(img.width, w);
   ASSERT_EQ(img.height, h);
   const std::string file = sdltest::OutFile("smoke_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
