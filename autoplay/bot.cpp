@@ -104,7 +104,8 @@ bool Bot::NextMove(Move* m) {
     return true;
   }
   auto* cube = FindComponent<board_view::BoardComponent>(rt_);
-  if (!cube || cube->board.enPairHitX1 < 0) return false;
+  // The hint's pair is old news until the count after a removal (and its falls) is taken.
+  if (!cube || cube->board.enPairHitX1 < 0 || cube->board.StartCheckEnPairAmountTime > 0) return false;
   *m = {cube->board.enPairHitX1, cube->board.enPairHitY1, cube->board.enPairHitX2, cube->board.enPairHitY2};
   return live(*m);
 }

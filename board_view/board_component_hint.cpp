@@ -26,7 +26,8 @@ void BoardComponent::PlaceHintArrow(int arrow, int x, int y) {
 }
 
 void BoardComponent::SetHint(int) {
-  if (board.BusyTime > 0) return;
+  // While fallen tiles slide the pair count, and with it the hint's pair, is not taken yet.
+  if (board.BusyTime > 0 || board.StartCheckEnPairAmountTime > 0) return;
   if (choice.HintCount >= 1) --choice.HintCount;
   HideSelectionMark0(0);
   HideSelectionMark1(0);

@@ -116,10 +116,18 @@ TEST_F(Falling, TheCountWaitsForTheSlideAndEachBoardHasItsDirection) {
     if (after.RemovePair(p.a, p.b).empty()) continue;
     const int before = round().removablePairs = -1;
     Take(p);
-    Seconds(0.3f);
+    Seconds(0.35f);
     EXPECT_EQ(round().removablePairs, before) << "no count while the tiles slide";
-    Seconds(0.3f);
+    const int hints = choice().HintCount = 3;
+    rt.Find("Scripts")->SendMessage("SetHint", 0);
+    EXPECT_EQ(choice().HintCount, hints) << "no hint from the count before the falls";
+    Seconds(0.25f);
     EXPECT_EQ(round().removablePairs, after.CountRemovablePairs().count);
+    rt.Find("Scripts")->SendMessage("SetHint", 0);
+    EXPECT_EQ(choice().HintCount, hints - 1);
+    const board::PairCount pc = after.CountRemovablePairs();
+    EXPECT_EQ(cube->board.enPairHitX1, pc.first.a.x) << "the hint's pair is the board's after the falls";
+    EXPECT_EQ(cube->board.enPairHitY1, pc.first.a.y);
     break;
   }
 }
