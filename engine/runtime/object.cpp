@@ -28,6 +28,11 @@ bool Object::activeInHierarchy() const {
   return true;
 }
 
+void Object::SetActive(bool on) {
+  if (on != active_) rt_->NoteTreeChange();
+  active_ = on;
+}
+
 void Object::SetParent(Object* p, bool worldPositionStays) {
   Object* old = parent_;
   if (!p) {
@@ -52,6 +57,7 @@ void Object::SetParent(Object* p, bool worldPositionStays) {
   }
   parent_ = p;
   p->children_.push_back(self);
+  rt_->NoteTreeChange();
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);

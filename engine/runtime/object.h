@@ -54,7 +54,7 @@ class Object : public std::enable_shared_from_this<Object> {
 
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
-  void SetActive(bool on) { active_ = on; }
+  void SetActive(bool on);
   // Slow idle decoration (a spinning sunburst): a window may show its motion at
   // a lower frame rate than the rest of the game.
   bool ambient() const { return ambient_; }

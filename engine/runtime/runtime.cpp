@@ -359,13 +359,15 @@ void Runtime::Step(float dt) {
   DispatchUI();
 
   // Only scripts have frame calls of their own; the runtime's components are data.
+  // Disabled ones are listed too: one may be switched on before the GUI passes.
+  std::vector<std::weak_ptr<Component>> list;
   auto gather = [&] {
-    std::vector<std::weak_ptr<Component>> list;
+    list.clear();
     VisitActive([&](Object& o) {
       for (auto& c : o.components_)
-        if (c->kind_ == Component::Kind::Script && c->started_ && c->enabled) list.push_back(c);
+        if (c->kind_ == Component::Kind::Script && c->started_) list.push_back(c);
     });
-    return list;
+    return treeChanges_;
   };
   auto live = [](const std::weak_ptr<Component>& w) -> std::shared_ptr<Component> {
     auto c = w.lock();
@@ -373,7 +375,8 @@ void Runtime::Step(float dt) {
     return c;
   };
 
-  for (auto& w : gather())
+  uint64_t listed = gather();
+  for (auto& w : list)
     if (auto c = live(w)) c->Update();
 
   VisitActive([&](Object& o) {
@@ -383,9 +386,12 @@ void Runtime::Step(float dt) {
     }
   });
 
-  for (int pass = 0; pass < guiPassesPerFrame; ++pass)
-    for (auto& w : gather())
+  for (int pass = 0; pass < guiPassesPerFrame; ++pass) {
+    // The same objects as for Update unless one was shown, hidden or moved since.
+    if (listed != treeChanges_) listed = gather();
+    for (auto& w : list)
       if (auto c = live(w)) c->OnGUI();
+  }
 
   RunDestroys();
 

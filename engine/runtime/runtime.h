@@ -177,6 +177,8 @@ class Runtime {
   }
   void ApplySceneLoad();
   void BeginBuild() { ++building_; }
+  // An object was shown, hidden or moved: lists of live components made this frame are stale.
+  void NoteTreeChange() { ++treeChanges_; }
   void EndBuild(Object* subtree);
   void AwakeTree(Object& o);
   void StartPending();
@@ -205,6 +207,7 @@ class Runtime {
   std::vector<Delayed> delayed_;
   std::vector<ObjectRef> dueNow_;
   int building_ = 0;
+  uint64_t treeChanges_ = 0;
   long frame_ = 0;
   float dt_ = 0;
   float time_ = 0;
