@@ -80,10 +80,8 @@ bool Bot::TapCell(int x, int y) {
 
 bool Bot::NextMove(Move* m) {
   const auto& mc = rt_.State<board::BoardState>().Board;
-  auto live = [&](const Move& mv) {
-    return board::BoardModel::IsTile(mc.tiles[mv.x1][mv.y1]) &&
-           board::BoardModel::IsTile(mc.tiles[mv.x2][mv.y2]);
-  };
+  // With falling tiles a cell of a broken plan may hold another tile: the pair must be takeable now.
+  auto live = [&](const Move& mv) { return mc.CanRemove({mv.x1, mv.y1}, {mv.x2, mv.y2}); };
   if (opt_.solver) {
     // A board proven not clearable stays so whatever is taken next: no need to ask again.
     if (!provenLost_ && (planAt_ >= plan_.size() || !live(plan_[planAt_]))) {
@@ -182,6 +180,11 @@ void Bot::OnFrameEnd() {
         rt_.Quit();
         return;
       }
+      // A tap on a busy board is refused, and one on sliding tiles may land on a
+      // neighbour; either way the next tap would pair the wrong tiles.
+      if (auto* cube = FindComponent<board_view::BoardComponent>(rt_);
+          cube && (cube->board.BusyTime > 0 || cube->board.MoveTime > 0))
+        return;
       if (tapStage_ == 1) {
         TapCell(current_.x2, current_.y2);
         tapStage_ = 0;
