@@ -4,6 +4,7 @@
 # --gravity is refused.
 set -u
 orchard=$1; store=$2; dir=$3
+rm -rf "$dir"; mkdir -p "$dir"  # records count from nothing
 for g in down up left right; do
   out=$("$orchard" --headless --gravity "$g" --deal winnable --autoplay=solver --board R-3 --seed 3 --games 2 \
         --autoplay-delay 0 --no-ads --data-dir "$dir/$g" 2>&1) || { echo "$out"; exit 1; }
