@@ -409,6 +409,7 @@ void Runtime::Step(float dt) {
   input_.pointerTakenByUI = false;
   input_.pointerMoved = false;
   input_.keysDown.clear();
+  input_.focusLost = false;
   // After the reset, so a hook may press for the next frame.
   for (auto& h : frameEndHooks) h(*this);
 }

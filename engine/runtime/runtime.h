@@ -45,6 +45,8 @@ struct InputState {
   std::vector<KeyPress> keysDown;  // went down this frame, Escape included
   // The window has the keyboard focus and is shown; a front end or script sets it.
   bool focused = true;
+  // It lost the focus or was hidden since the last frame, even if it is back by now.
+  bool focusLost = false;
   bool KeyDown(const std::string& name, bool ctrl = false) const {
     for (const KeyPress& k : keysDown)
       if (k.name == name && k.ctrl == ctrl) return true;

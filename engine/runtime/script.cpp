@@ -148,6 +148,7 @@ void ScriptPlayer::Apply(Runtime& rt, long frame) {
         break;
       case ScriptAction::Focus:
         in.focused = a.focused;
+        if (!a.focused) in.focusLost = true;
         break;
     }
   }

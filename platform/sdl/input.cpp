@@ -34,6 +34,7 @@ bool InputMapper::Handle(const SDL_Event& e, rt::InputState& in) {
         case SDL_WINDOWEVENT_MAXIMIZED: shown_ = true; break;
         default: break;
       }
+      if (in.focused && !(hasFocus_ && shown_)) in.focusLost = true;
       in.focused = hasFocus_ && shown_;
       return e.window.event == SDL_WINDOWEVENT_CLOSE;
     case SDL_KEYDOWN: {

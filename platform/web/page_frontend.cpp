@@ -97,12 +97,17 @@ struct PageEvents {
   static EM_BOOL Visibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
     auto* fe = static_cast<PageFrontend*>(user);
     // A hidden page is a window that lost its focus: the game pauses.
-    if (e->hidden) fe->rt_.input().focused = false;
+    if (e->hidden) {
+      fe->rt_.input().focused = false;
+      fe->rt_.input().focusLost = true;
+    }
     fe->SetHidden(e->hidden != 0);
     return EM_FALSE;
   }
   static EM_BOOL Focus(int type, const EmscriptenFocusEvent*, void* user) {
-    static_cast<PageFrontend*>(user)->rt_.input().focused = type == EMSCRIPTEN_EVENT_FOCUS;
+    rt::InputState& in = static_cast<PageFrontend*>(user)->rt_.input();
+    in.focused = type == EMSCRIPTEN_EVENT_FOCUS;
+    if (!in.focused) in.focusLost = true;
     return EM_FALSE;
   }
   static EM_BOOL ContextLost(int, const void*, void*) {

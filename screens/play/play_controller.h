@@ -156,6 +156,7 @@ class PlayController : public rt::Component {
   bool heldLastFrame_ = false;  // the last frame ended paused or covered: its successor's time does not count
   bool heldThisFrame_ = false;
   bool wasFocused_ = true;
+  bool pausePending_ = false;
   int lastCursorX_ = 0, lastCursorY_ = 0;
   bool newRecord_ = false;
   bool EasyBoard() const { return SelDiff == 0 && SelLevel == 0; }

@@ -28,11 +28,13 @@ void PlayController::TakeKeys() {
   rt::Runtime& r = runtime();
   const rt::InputState& in = r.input();
   auto& round = r.State<game::Round>();
-  // Losing the focus pauses once; a window left unfocused does not pause again after the player resumes.
-  if (in.focused) {
-    wasFocused_ = true;
-  } else if (wasFocused_ && CanPause() && !round.Paused) {
-    wasFocused_ = false;
+  // Losing the focus pauses once, also when the window was minimised and is back before a frame
+  // ran; a loss in the opening waits for the clock, unless the focus is back by then.
+  if (in.focusLost || (!in.focused && wasFocused_)) pausePending_ = true;
+  else if (in.focused && !CanPause()) pausePending_ = false;
+  wasFocused_ = in.focused;
+  if (pausePending_ && CanPause()) {
+    pausePending_ = false;
     Pause();
   }
   if (r.covered()) return;  // the promotion on top has the keys

@@ -133,6 +133,36 @@ TEST_F(ScriptedPlay, EveryWayToPauseStopsTheClockUntilTheGameGoesOn) {
   EXPECT_EQ(rt.State<game::Round>().FinalFlag, 0);
 }
 
+TEST_F(ScriptedPlay, AWindowMinimisedAndBackBeforeAFrameComesBackPaused) {
+  StartEasy();
+  rt.input().focusLost = true;  // what the window front end tells of a minimise and restore
+  Frames(1);
+  EXPECT_TRUE(Paused());
+  Script("0 key P");
+  Frames(2);
+  EXPECT_FALSE(Paused()) << "and once resumed it stays so";
+}
+
+TEST_F(ScriptedPlay, HAsksForAHintAndCtrlNOrF5StartTheBoardAgain) {
+  StartEasy();
+  Script("0 key H");
+  Frames(2);
+  EXPECT_EQ(rt.State<game::Choice>().HintCount, 2);
+  EXPECT_GT(rt.State<game::Round>().ShowHintTime, 0);
+  for (const char* again : {"key Ctrl+N", "key F5"}) {
+    SCOPED_TRACE(again);
+    ASSERT_TRUE(RunUntil([&] { return Clock() > 0.5; }, 900));
+    Script(std::string("0 ") + again);
+    Frames(3);
+    EXPECT_EQ(Clock(), 0) << "a fresh board, its clock not started";
+    EXPECT_EQ(rt.State<game::Choice>().HintCount, 3);
+  }
+  ASSERT_TRUE(RunUntil([&] { return Clock() > 0.5; }, 900));
+  Script("0 key N");
+  Frames(3);
+  EXPECT_GT(Clock(), 0.5) << "N alone is no key of the game";
+}
+
 TEST_F(ScriptedPlay, EscapeInPlayOpensTheSheetWithItsButtons) {
   StartEasy();
   Script("0 escape");

@@ -204,6 +204,51 @@ TEST(Input, EscapeBackAndClose) {
   EXPECT_TRUE(m.Handle(q, in));
 }
 
+TEST(Input, KeysByNameWithCtrlAndTheWindowsFocus) {
+  sdlfe::InputMapper m;
+  rt::InputState in;
+  auto key = [&](SDL_Keycode sym, Uint16 mod) {
+    SDL_Event k{};
+    k.type = SDL_KEYDOWN;
+    k.key.keysym.sym = sym;
+    k.key.keysym.mod = mod;
+    m.Handle(k, in);
+  };
+  key(SDLK_z, KMOD_LCTRL);
+  key(SDLK_LEFT, 0);
+  key(SDLK_KP_ENTER, 0);
+  key(SDLK_p, 0);
+  EXPECT_TRUE(in.KeyDown("Z", true));
+  EXPECT_TRUE(in.KeyDown("Left"));
+  EXPECT_TRUE(in.KeyDown("Return")) << "the keypad's Enter";
+  EXPECT_TRUE(in.KeyDown("P"));
+  EXPECT_FALSE(in.KeyDown("Z")) << "Ctrl+Z is not Z";
+  auto window = [](sdlfe::InputMapper& mapper, rt::InputState& state, Uint8 ev) {
+    SDL_Event w{};
+    w.type = SDL_WINDOWEVENT;
+    w.window.event = ev;
+    mapper.Handle(w, state);
+  };
+  // Minimised and back before a frame ran: focused again, but the loss is told.
+  const struct {
+    std::vector<Uint8> events;
+    bool focused, lost;
+  } cases[] = {
+      {{SDL_WINDOWEVENT_FOCUS_LOST}, false, true},
+      {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, true, true},
+      {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, true, true},
+      {{SDL_WINDOWEVENT_HIDDEN}, false, true},
+      {{SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED}, true, false},
+  };
+  for (const auto& c : cases) {
+    sdlfe::InputMapper fresh;
+    rt::InputState state;
+    for (Uint8 e : c.events) window(fresh, state, e);
+    EXPECT_EQ(state.focused, c.focused) << static_cast<int>(c.events[0]);
+    EXPECT_EQ(state.focusLost, c.lost) << static_cast<int>(c.events[0]);
+  }
+}
+
 TEST(Sorting, LayersRankInDrawingOrder) {
   EXPECT_LT(sdlfe::SortingLayerRank("Background"), sdlfe::SortingLayerRank("Default"));
   EXPECT_LT(sdlfe::SortingLayerRank("Default"), sdlfe::SortingLayerRank("Some Layer"));
