@@ -56,6 +56,11 @@ struct AdRequests {
   bool BannerViewCloseFlag = false;
   bool MidBannerViewReloadFlag = false;
   bool MidBannerViewCloseFlag = false;
+  // Where the banner stands: at the foot of the menu; over the end panels at the top,
+  // BannerEdgeGap screen pixels down, under the play screen's top bar, where it covers
+  // neither a bar nor a panel's buttons.
+  bool BannerOnTop = false;
+  float BannerEdgeGap = 0;
   // Filled by the settings loader.
   std::string AD_BANNER_ID;
   std::string AD_INTER_ID;

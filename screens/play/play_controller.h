@@ -75,6 +75,8 @@ class PlayController : public rt::Component {
   void UpdateValue();
   void ShowFinalPanel();
   void ShowGameOverPanel();
+  // Screen pixels from the screen's top to the foot of the top bar; 0 without one.
+  float TopBarHeight() const;
 
   // Button handlers.
   void OnHint();

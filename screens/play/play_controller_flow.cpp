@@ -161,6 +161,8 @@ void PlayController::RunStepMachine() {
         WriteRecord(SelDiff, SelLevel);
         ReadRecord(SelDiff, SelLevel);
         ads.BannerViewReloadFlag = true;
+        ads.BannerOnTop = true;
+        ads.BannerEdgeGap = TopBarHeight();
         round.PlayAudioIndex = 3;
         ShowFinalPanel();
         GameOverType = 290;
@@ -186,6 +188,8 @@ void PlayController::RunStepMachine() {
         runtime().store().Checkpoint();  // every finished game leaves its writes in the main file
         round.PlayAudioIndex = 2;
         ads.BannerViewReloadFlag = true;
+        ads.BannerOnTop = true;
+        ads.BannerEdgeGap = TopBarHeight();
         ShowGameOverPanel();
       }
       break;

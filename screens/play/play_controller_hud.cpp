@@ -1,4 +1,6 @@
 // Play HUD: the GUI pass, HUD texts, panels, button handlers and the tap on a tile.
+#include <algorithm>
+
 #include "board/board_state.h"
 #include "screens/play/play_controller.h"
 #include "game/state.h"
@@ -105,6 +107,14 @@ void PlayController::ShowFinalPanel() {
   Show(runtime().Find("FinalPanel/FinalPass/Canvas/NoteRecord"), newRecord_);
   Show(runtime().Find("FinalPanel/FinalPass/Canvas/NoteUndo"), undone);
   Show(FinalPanel, true);
+}
+
+float PlayController::TopBarHeight() const {
+  const rt::Object* bar = runtime().Find("MenuPanel/Canvas/TopImage");
+  rt::Rect r;
+  const float w = static_cast<float>(runtime().screenWidth()), h = static_cast<float>(runtime().screenHeight());
+  if (!bar || !rt::ComputeUIRect(*bar, w, h, &r)) return 0;
+  return std::max(0.0f, r.y + r.h);
 }
 
 void PlayController::ShowGameOverPanel() { Show(GameOverPanel, true); }

@@ -45,6 +45,8 @@ void MenuScreen::Start() {
   auto& s = runtime().State<game::AdRequests>();
   s.InterstitialReloadFlag = true;
   s.BannerViewReloadFlag = true;
+  s.BannerOnTop = false;
+  s.BannerEdgeGap = 0;
 
   language = runtime().State<game::Choice>().language;
   core::Log("Lang = " + language);

@@ -37,7 +37,9 @@ void StartScreen::SubscribeBanner(rt::ads::BannerView& b) {
 void StartScreen::RequestBanner() {
   if (!client) return;
   if (bannerView) bannerView->Destroy();
-  bannerView = client->CreateBanner(runtime().State<game::AdRequests>().AD_BANNER_ID, AdSize::SmartBanner(), AdPosition::Bottom);
+  const auto& s = runtime().State<game::AdRequests>();
+  bannerView = client->CreateBanner(s.AD_BANNER_ID, AdSize::SmartBanner(), s.BannerOnTop ? AdPosition::Top : AdPosition::Bottom);
+  bannerView->SetEdgeGap(s.BannerEdgeGap);
   SubscribeBanner(*bannerView);
   bannerView->LoadAd(CreateAdRequest());
   BannerViewExistFlag = true;

@@ -82,6 +82,8 @@ class BannerView {
   virtual void Destroy() = 0;
   virtual float GetWidthInPixels() const = 0;
   virtual float GetHeightInPixels() const = 0;
+  // Screen pixels an edge-anchored banner keeps between itself and its edge (0 at first).
+  virtual void SetEdgeGap(float pixels) { (void)pixels; }
 };
 
 class InterstitialAd {

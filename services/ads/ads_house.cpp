@@ -64,6 +64,10 @@ class HouseBanner : public BannerView,
   }
   float GetWidthInPixels() const override { return PixelSize().x; }
   float GetHeightInPixels() const override { return PixelSize().y; }
+  void SetEdgeGap(float pixels) override {
+    gap_ = std::max(0.0f, pixels);
+    Relayout();
+  }
 
   void FinishLoad(const std::string& failure) override {
     if (destroyed_) return;
@@ -91,7 +95,7 @@ class HouseBanner : public BannerView,
       t->anchorMin = {0, edge};
       t->anchorMax = {1, edge};
       t->pivot = {0.5f, edge};
-      t->anchoredPosition = {0, 0};
+      t->anchoredPosition = {0, (at_ == AdPosition::Bottom ? -gap_ : gap_) / s};
       t->sizeDelta = {0, px.y / s};
     } else {
       const float k = DpScale(rt);
@@ -144,6 +148,7 @@ class HouseBanner : public BannerView,
   bool anchored_;
   AdPosition at_;
   int x_, y_;
+  float gap_ = 0;
   bool visible_ = false, loaded_ = false, destroyed_ = false;
   ObjectRef view_;
 };

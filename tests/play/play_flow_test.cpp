@@ -109,6 +109,9 @@ TEST_F(PlayFlow, ClearedGameStoresTheRecordAndShowsThePanelAboutThreePointTwoSec
   EXPECT_EQ(Text("FinalPanel/FinalPass/Canvas/FinalText"), "00:30");
   EXPECT_EQ(rt.State<game::Round>().PlayAudioIndex, 3);
   EXPECT_TRUE(rt.State<game::AdRequests>().BannerViewReloadFlag);
+  // The promotion over the panel hangs under the top bar (250 canvas units at half scale).
+  EXPECT_TRUE(rt.State<game::AdRequests>().BannerOnTop);
+  EXPECT_NEAR(rt.State<game::AdRequests>().BannerEdgeGap, 125, 0.5);
   EXPECT_NE(rt.Find("MyZTdustD"), nullptr);
   EXPECT_FALSE(Active("FinalPanel/GameOver"));
   EXPECT_EQ(Text("MenuPanel/Canvas/TextTiles"), "0");
@@ -127,6 +130,9 @@ TEST_F(PlayFlow, LostGameShowsGameOverThreeSecondsLaterAndWritesNoRecord) {
   EXPECT_EQ(play()->RunStep, play::PlayStep::LostWaiting);
   EXPECT_EQ(rt.State<game::Round>().PlayAudioIndex, 2);
   EXPECT_TRUE(rt.State<game::AdRequests>().BannerViewReloadFlag);
+  // The promotion over the panel hangs under the top bar (250 canvas units at half scale).
+  EXPECT_TRUE(rt.State<game::AdRequests>().BannerOnTop);
+  EXPECT_NEAR(rt.State<game::AdRequests>().BannerEdgeGap, 125, 0.5);
   EXPECT_FALSE(Active("FinalPanel/FinalPass"));
   EXPECT_FALSE(store->HasKey("RecordCount1_6"));
   EXPECT_FALSE(store->HasKey("RecordTime1_6"));

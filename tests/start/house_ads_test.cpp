@@ -147,6 +147,27 @@ INSTANTIATE_TEST_SUITE_P(Screens, SmartBannerSize,
                                            // A tall window on a desktop screen: 1080 pixels count as 600 units.
                                            SizeCase{1080, 2340, 96, 162}, SizeCase{540, 960, 96, 81}));
 
+TEST_F(HouseAds, AnEdgeGapLiftsTheBannerOffItsEdge) {
+  rt.device().screenWidth = 540;
+  rt.device().screenHeight = 960;
+  rt.device().dpi = 160;
+  Make();
+  for (const AdPosition at : {AdPosition::Bottom, AdPosition::Top}) {
+    auto b = client->CreateBanner("unit", AdSize::SmartBanner(), at);
+    b->LoadAd(AdRequest{});
+    b->Show();
+    b->SetEdgeGap(115);
+    Frames(20);
+    rt::Rect r;
+    ASSERT_TRUE(rt::ComputeUIRect(*rt.Find("HouseAds/Banner"), 540, 960, &r));
+    EXPECT_NEAR(r.h, 90, 0.5);
+    if (at == AdPosition::Bottom) EXPECT_NEAR(r.y + r.h, 960 - 115, 0.5);
+    else EXPECT_NEAR(r.y, 115, 0.5);
+    b->Destroy();
+    Frames(1);
+  }
+}
+
 TEST_F(HouseAds, ACustomBannerSitsAtItsPositionInDensityUnits) {
   rt.device().screenWidth = 1080;
   rt.device().screenHeight = 1920;
