@@ -14,6 +14,8 @@
 #include "game/state.h"
 #include "screens/start/menu_screen.h"
 #include "engine/core/log.h"
+#include "engine/core/cli.h"
+#include "engine/runtime/picture_cache.h"
 
 namespace {
 // The game's bot, kept by the runtime it plays.
@@ -55,6 +57,13 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long seed, std::string* e
   board::Gravity gravity;
   if (board::ParseGravity(opt.gravity, &gravity)) settings.GravityOverride = static_cast<int>(gravity);
   settings.BonusRound = !opt.noBonus;  // the bot leaves the cards face down
+
+  // Only a window draws pictures; a given data folder keeps them beside its records.
+  if (!opt.headless) {
+    const std::string cacheDir = opt.dataDir.empty() ? rt::DefaultCacheDir() : opt.dataDir + "/pictures";
+    if (cacheDir.empty()) core::Log("No cache folder ($XDG_CACHE_HOME, $HOME unset); pictures are drawn this run");
+    else rt::UsePictureCache(rt::PictureCache::Open(cacheDir, core::Version(), rt.device().systemLanguage));
+  }
 
   content::Options copt;
   // The bot comes in through the menu unless the board has no menu button.

@@ -1,9 +1,34 @@
 #include "engine/runtime/assets.h"
 
+#include "engine/runtime/picture_cache.h"
+
 namespace rt {
+namespace {
+// Which fonts a picture could draw with: a face drawn without the emoji font differs.
+std::string FontsKey(TextRasterizer* text) {
+  if (!text) return "no fonts";
+  std::string k = "fonts ";
+  k += text->HasGlyph(FontKind::Latin, U'A') ? 'L' : '-';
+  k += text->HasGlyph(FontKind::CJK, U'\u4e2d') ? 'C' : '-';
+  k += text->HasGlyph(FontKind::Emoji, U'\U0001F34E') ? 'E' : '-';
+  return k;
+}
+}  // namespace
 
 const Image& Sprite::Pixels(TextRasterizer* text) const {
-  if (!image_) image_ = std::make_shared<Image>(make ? make(text) : Image{});
+  if (image_) return *image_;
+  const PictureCache* cache = path.empty() || !make ? nullptr : ActivePictureCache();
+  if (!cache) {
+    image_ = std::make_shared<Image>(make ? make(text) : Image{});
+    return *image_;
+  }
+  const std::string key = path + " [" + FontsKey(text) + "]";
+  auto img = std::make_shared<Image>();
+  if (!cache->Load(key, img.get())) {
+    *img = make(text);
+    cache->Save(key, *img);
+  }
+  image_ = std::move(img);
   return *image_;
 }
 

@@ -1,0 +1,35 @@
+// Pictures kept on disk between launches, so a second start reads pixels instead of drawing them.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/runtime/assets.h"
+
+namespace rt {
+
+class PictureCache {
+ public:
+  // root holds one folder per version; older version folders are removed.
+  // context names what else decides every picture (the language). Null when
+  // the folder cannot be made.
+  static std::shared_ptr<PictureCache> Open(const std::string& root, const std::string& version,
+                                            const std::string& context);
+  // False when the picture is missing or its file is damaged (then logged).
+  bool Load(const std::string& key, Image* out) const;
+  // Written beside and renamed, so a killed game never leaves half a file.
+  void Save(const std::string& key, const Image& img) const;
+  std::string FileFor(const std::string& key) const;
+  const std::string& folder() const { return folder_; }
+
+ private:
+  std::string folder_;
+  std::string context_;
+};
+
+// The folder for the real program: $XDG_CACHE_HOME/orchard or ~/.cache/orchard; empty when neither is set.
+std::string DefaultCacheDir();
+// The cache Sprite::Pixels reads and fills; none by default.
+void UsePictureCache(std::shared_ptr<PictureCache> cache);
+const PictureCache* ActivePictureCache();
+
+}  // namespace rt

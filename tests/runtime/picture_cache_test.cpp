@@ -1,0 +1,104 @@
+// The picture cache: a second launch reads instead of drawing; damaged, short or old files are redrawn.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "engine/runtime/picture_cache.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+rt::Image Drawn() {
+  rt::Image img;
+  img.width = 7;
+  img.height = 5;
+  for (int i = 0; i < 7 * 5 * 4; ++i) img.rgba.push_back(static_cast<uint8_t>(i * 37 + 11));
+  return img;
+}
+
+class PictureCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::path(::testing::TempDir()) / ("picture_cache_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+  }
+  void TearDown() override {
+    rt::UsePictureCache(nullptr);
+    fs::remove_all(root);
+  }
+  // One launch: a fresh sprite of the same name asks for its pixels.
+  rt::Image Launch(const std::string& version) {
+    rt::UsePictureCache(rt::PictureCache::Open(root.string(), version, "English"));
+    rt::Sprite s;
+    s.path = "Sprite/test/face";
+    s.make = [this](rt::TextRasterizer*) { ++draws; return Drawn(); };
+    return s.Pixels(nullptr);
+  }
+  std::string File() const { return rt::ActivePictureCache()->FileFor("Sprite/test/face [no fonts]"); }
+  fs::path root;
+  int draws = 0;
+};
+
+TEST_F(PictureCacheTest, SecondLaunchReadsTheDrawnPicture) {
+  EXPECT_EQ(Launch("1.0").rgba, Drawn().rgba);
+  ASSERT_TRUE(fs::exists(File()));
+  const rt::Image again = Launch("1.0");
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(again.width, 7);
+  EXPECT_EQ(again.height, 5);
+  EXPECT_EQ(again.rgba, Drawn().rgba);
+}
+
+TEST_F(PictureCacheTest, DamagedFilesAreRedrawnAndMendedForTheNextLaunch) {
+  struct Damage {
+    const char* name;
+    void (*apply)(const std::string& file);
+  };
+  const Damage cases[] = {
+      {"garbage", [](const std::string& f) { std::ofstream(f, std::ios::binary | std::ios::trunc) << "not a picture"; }},
+      {"truncated", [](const std::string& f) { fs::resize_file(f, fs::file_size(f) - 9); }},
+      {"one pixel changed", [](const std::string& f) {
+         std::fstream io(f, std::ios::binary | std::ios::in | std::ios::out);
+         io.seekp(-3, std::ios::end);
+         io.put('\x5a');
+       }},
+      {"longer", [](const std::string& f) { std::ofstream(f, std::ios::binary | std::ios::app) << "xx"; }},
+  };
+  for (const Damage& d : cases) {
+    SCOPED_TRACE(d.name);
+    fs::remove_all(root);
+    draws = 0;
+    Launch("1.0");
+    d.apply(File());
+    EXPECT_EQ(Launch("1.0").rgba, Drawn().rgba);
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(Launch("1.0").rgba, Drawn().rgba);
+    EXPECT_EQ(draws, 2) << "the redrawn file is good again";
+  }
+}
+
+TEST_F(PictureCacheTest, AnotherVersionsPicturesAreNotUsedAndGo) {
+  Launch("0.9");
+  ASSERT_TRUE(fs::is_directory(root / "v0.9"));
+  Launch("1.0");
+  EXPECT_EQ(draws, 2);
+  EXPECT_FALSE(fs::exists(root / "v0.9"));
+  EXPECT_TRUE(fs::is_directory(root / "v1.0"));
+}
+
+TEST_F(PictureCacheTest, AFolderThatCannotBeMadeLeavesPicturesDrawn) {
+  fs::create_directories(root);
+  { std::ofstream(root / "file") << "keep"; }
+  EXPECT_EQ(rt::PictureCache::Open((root / "file").string(), "1.0", "English"), nullptr);
+  rt::UsePictureCache(nullptr);
+  rt::Sprite s;
+  s.path = "Sprite/test/face";
+  s.make = [this](rt::TextRasterizer*) { ++draws; return Drawn(); };
+  EXPECT_EQ(s.Pixels(nullptr).rgba, Drawn().rgba);
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(fs::file_size(root / "file"), 4u);
+}
+
+}  // namespace
