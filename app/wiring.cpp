@@ -62,7 +62,7 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long seed, std::string* e
   if (!opt.headless) {
     const std::string cacheDir = opt.dataDir.empty() ? rt::DefaultCacheDir() : opt.dataDir + "/pictures";
     if (cacheDir.empty()) core::Log("No cache folder ($XDG_CACHE_HOME, $HOME unset); pictures are drawn this run");
-    else rt::UsePictureCache(rt::PictureCache::Open(cacheDir, core::Version(), rt.device().systemLanguage));
+    else rt.SetPictureCache(rt::PictureCache::Open(cacheDir, rt::PictureCacheVersion(core::Version()), rt.device().systemLanguage));
   }
 
   content::Options copt;

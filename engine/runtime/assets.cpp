@@ -17,7 +17,7 @@ std::string FontsKey(TextRasterizer* text) {
 
 const Image& Sprite::Pixels(TextRasterizer* text) const {
   if (image_) return *image_;
-  const PictureCache* cache = path.empty() || !make ? nullptr : ActivePictureCache();
+  const PictureCache* cache = path.empty() || !make ? nullptr : this->cache.get();
   if (!cache) {
     image_ = std::make_shared<Image>(make ? make(text) : Image{});
     return *image_;

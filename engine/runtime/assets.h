@@ -31,8 +31,12 @@ class TextRasterizer {
   virtual bool HasGlyph(FontKind font, char32_t codepoint) = 0;
 };
 
+class PictureCache;
+
 struct Sprite {
   std::string path;
+  // Where the drawn pixels are kept between launches; none draws them every launch.
+  std::shared_ptr<const PictureCache> cache;
   // Size of the picture in world units when shown by a sprite renderer at scale 1.
   core::Vec2 worldSize{1, 1};
   // Draws the pixels; called once, by a front end that shows the sprite.

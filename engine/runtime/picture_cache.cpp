@@ -44,10 +44,6 @@ struct Header {
   uint64_t sum;
 };
 
-std::shared_ptr<PictureCache>& Active() {
-  static std::shared_ptr<PictureCache> cache;
-  return cache;
-}
 }  // namespace
 
 std::shared_ptr<PictureCache> PictureCache::Open(const std::string& root, const std::string& version,
@@ -136,7 +132,18 @@ std::string DefaultCacheDir() {
   return "";
 }
 
-void UsePictureCache(std::shared_ptr<PictureCache> cache) { Active() = std::move(cache); }
-const PictureCache* ActivePictureCache() { return Active().get(); }
+std::string PictureCacheVersion(const std::string& version) {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return version;
+  const auto size = fs::file_size(self, ec);
+  if (ec) return version;
+  const auto stamp = fs::last_write_time(self, ec).time_since_epoch().count();
+  if (ec) return version;
+  const std::string id = std::to_string(size) + ":" + std::to_string(stamp);
+  char hex[24];
+  std::snprintf(hex, sizeof hex, "%08llx", static_cast<unsigned long long>(Fnv(id.data(), id.size()) & 0xffffffffu));
+  return version + "-" + hex;
+}
 
 }  // namespace rt

@@ -28,8 +28,8 @@ class PictureCache {
 
 // The folder for the real program: $XDG_CACHE_HOME/orchard or ~/.cache/orchard; empty when neither is set.
 std::string DefaultCacheDir();
-// The cache Sprite::Pixels reads and fills; none by default.
-void UsePictureCache(std::shared_ptr<PictureCache> cache);
-const PictureCache* ActivePictureCache();
+// What a cache folder is named by: the version, and the program's own build, so pictures drawn
+// by another build of the same version are drawn again.
+std::string PictureCacheVersion(const std::string& version);
 
 }  // namespace rt

@@ -191,7 +191,13 @@ void Runtime::RunDestroys() {
 void Runtime::RegisterPrefab(const std::string& path, PrefabBuilder build) { prefabs_[path] = std::move(build); }
 void Runtime::RegisterSprite(const std::string& path, std::shared_ptr<Sprite> s) {
   if (s && s->path.empty()) s->path = path;
+  if (s && !s->cache) s->cache = pictureCache_;
   sprites_[path] = std::move(s);
+}
+void Runtime::SetPictureCache(std::shared_ptr<const PictureCache> cache) {
+  pictureCache_ = std::move(cache);
+  for (auto& [path, s] : sprites_)
+    if (s) s->cache = pictureCache_;
 }
 void Runtime::RegisterClip(const std::string& path, std::shared_ptr<AudioClip> c) {
   if (c && c->path.empty()) c->path = path;

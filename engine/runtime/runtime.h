@@ -98,6 +98,8 @@ class Runtime {
   // --- resources
   void RegisterPrefab(const std::string& path, PrefabBuilder build);
   void RegisterSprite(const std::string& path, std::shared_ptr<Sprite> s);
+  // Every sprite, registered before or after, keeps its drawn pixels in `cache` (null: none).
+  void SetPictureCache(std::shared_ptr<const PictureCache> cache);
   void RegisterClip(const std::string& path, std::shared_ptr<AudioClip> c);
   void RegisterMaterial(const std::string& path, std::shared_ptr<Material> m);
   bool HasPrefab(const std::string& path) const { return prefabs_.count(path) != 0; }
@@ -196,6 +198,7 @@ class Runtime {
   std::map<std::string, SceneBuilder> scenes_;
   std::map<std::string, PrefabBuilder> prefabs_;
   std::map<std::string, std::shared_ptr<Sprite>> sprites_;
+  std::shared_ptr<const PictureCache> pictureCache_;
   std::map<std::string, std::shared_ptr<AudioClip>> clips_;
   std::map<std::string, std::shared_ptr<Material>> materials_;
   std::shared_ptr<Object> sceneRoot_;

@@ -9,7 +9,8 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 fail=0
 shot() {  # shot NAME ARGS...: frame 2 of a seeded Hard board
   local name=$1; shift
-  "$orchard" --seed 5 --board hard --no-ads --frames 3 --screenshot "$work/$name.png@2" "$@" \
+  # A fixed frame time, so every launch asks for the same pictures however busy the machine is.
+  "$orchard" --seed 5 --board hard --no-ads --dt 0.0166666667 --frames 3 --screenshot "$work/$name.png@2" "$@" \
     >/dev/null 2>"$work/err" || { echo "$name: exit $? $(cat "$work/err")"; fail=1; }
 }
 shot drawn --data-dir "$work/d"

@@ -39,6 +39,11 @@ first() {
   [ "$h" -ge 660 ] && [ "$h" -le 700 ] && [ $((w * 16 / 9 - h)) -ge -2 ] && [ $((w * 16 / 9 - h)) -le 2 ] ||
     { echo "not 9:16 at about 90% of the height"; fail=1; }
   xdotool windowsize "$1" 420 700 windowmove "$1" 100 30
+  # A busy machine takes its time to pass the move on; the game then needs a frame or two.
+  for _ in $(seq 50); do
+    [ "$(geometry "$1")" = "100 30 420 700" ] && break
+    sleep 0.2
+  done
   sleep 1
 }
 second() {

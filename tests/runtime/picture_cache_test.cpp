@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/runtime/picture_cache.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -24,20 +25,19 @@ class PictureCacheTest : public ::testing::Test {
     root = fs::path(::testing::TempDir()) / ("picture_cache_" + std::to_string(::getpid()));
     fs::remove_all(root);
   }
-  void TearDown() override {
-    rt::UsePictureCache(nullptr);
-    fs::remove_all(root);
-  }
+  void TearDown() override { fs::remove_all(root); }
   // One launch: a fresh sprite of the same name asks for its pixels.
   rt::Image Launch(const std::string& version) {
-    rt::UsePictureCache(rt::PictureCache::Open(root.string(), version, "English"));
+    cache = rt::PictureCache::Open(root.string(), version, "English");
     rt::Sprite s;
     s.path = "Sprite/test/face";
+    s.cache = cache;
     s.make = [this](rt::TextRasterizer*) { ++draws; return Drawn(); };
     return s.Pixels(nullptr);
   }
-  std::string File() const { return rt::ActivePictureCache()->FileFor("Sprite/test/face [no fonts]"); }
+  std::string File() const { return cache->FileFor("Sprite/test/face [no fonts]"); }
   fs::path root;
+  std::shared_ptr<rt::PictureCache> cache;
   int draws = 0;
 };
 
@@ -92,13 +92,35 @@ TEST_F(PictureCacheTest, AFolderThatCannotBeMadeLeavesPicturesDrawn) {
   fs::create_directories(root);
   { std::ofstream(root / "file") << "keep"; }
   EXPECT_EQ(rt::PictureCache::Open((root / "file").string(), "1.0", "English"), nullptr);
-  rt::UsePictureCache(nullptr);
   rt::Sprite s;
   s.path = "Sprite/test/face";
   s.make = [this](rt::TextRasterizer*) { ++draws; return Drawn(); };
   EXPECT_EQ(s.Pixels(nullptr).rgba, Drawn().rgba);
   EXPECT_EQ(draws, 1);
   EXPECT_EQ(fs::file_size(root / "file"), 4u);
+}
+
+TEST_F(PictureCacheTest, ARuntimeHandsItsCacheToEverySprite) {
+  rt::Runtime rt;
+  auto before = std::make_shared<rt::Sprite>();
+  rt.RegisterSprite("Sprite/test/before", before);
+  cache = rt::PictureCache::Open(root.string(), "1.0", "English");
+  rt.SetPictureCache(cache);
+  auto after = std::make_shared<rt::Sprite>();
+  rt.RegisterSprite("Sprite/test/after", after);
+  EXPECT_EQ(before->cache, cache);
+  EXPECT_EQ(after->cache, cache);
+  rt::Runtime other;
+  auto elsewhere = std::make_shared<rt::Sprite>();
+  other.RegisterSprite("Sprite/test/after", elsewhere);
+  EXPECT_EQ(elsewhere->cache, nullptr) << "a fresh runtime keeps no pictures";
+}
+
+TEST(PictureCacheVersion, NamesTheVersionAndThisBuild) {
+  const std::string v = rt::PictureCacheVersion("1.2.3");
+  ASSERT_EQ(v.rfind("1.2.3-", 0), 0u) << v;
+  EXPECT_EQ(v.size(), std::string("1.2.3-").size() + 8);
+  EXPECT_EQ(rt::PictureCacheVersion("1.2.3"), v) << "one build, one name";
 }
 
 }  // namespace
