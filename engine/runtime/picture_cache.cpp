@@ -140,7 +140,8 @@ std::string PictureCacheVersion(const std::string& version) {
   if (ec) return version;
   const auto stamp = fs::last_write_time(self, ec).time_since_epoch().count();
   if (ec) return version;
-  const std::string id = std::to_string(size) + ":" + std::to_string(stamp);
+  const std::string id = std::to_string(static_cast<unsigned long long>(size)) + ":" +
+                         std::to_string(static_cast<long long>(stamp));
   char hex[24];
   std::snprintf(hex, sizeof hex, "%08llx", static_cast<unsigned long long>(Fnv(id.data(), id.size()) & 0xffffffffu));
   return version + "-" + hex;
