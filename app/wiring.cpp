@@ -50,10 +50,9 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long seed, std::string* e
   }
 
   // The command line decides for this run; otherwise the menu's stored switch.
+  start::ReadStoredSwitches(rt);
   auto& settings = rt.State<game::Choice>();
-  settings.WinnableDeals =
-      opt.deal.empty() ? rt.store().GetInt(start::kWinnableDealsKey, 0) == 1 : opt.deal == "winnable";
-  settings.FallingTiles = rt.store().GetInt(start::kFallingTilesKey, 0) == 1;
+  if (!opt.deal.empty()) settings.WinnableDeals = opt.deal == "winnable";
   board::Gravity gravity;
   if (board::ParseGravity(opt.gravity, &gravity)) settings.GravityOverride = static_cast<int>(gravity);
   settings.BonusRound = !opt.noBonus;  // the bot leaves the cards face down

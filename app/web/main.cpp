@@ -8,6 +8,7 @@
 
 #include "autoplay/state_dump.h"
 #include "board/level_names.h"
+#include "screens/start/menu_screen.h"
 #include "content/scenes/content.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -88,6 +89,7 @@ int main() {
     core::Log("orchard: " + err);
     return 1;
   }
+  start::ReadStoredSwitches(rt);
   content::Options copt;
   copt.noAds = !Take(js_query("noads")).empty();
   const std::string board = Take(js_query("board"));

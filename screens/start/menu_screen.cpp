@@ -10,6 +10,12 @@
 #include "engine/runtime/ui.h"
 
 namespace start {
+
+void ReadStoredSwitches(rt::Runtime& rt) {
+  auto& choice = rt.State<game::Choice>();
+  choice.WinnableDeals = rt.store().GetInt(kWinnableDealsKey, 0) == 1;
+  choice.FallingTiles = rt.store().GetInt(kFallingTilesKey, 0) == 1;
+}
 namespace {
 
 constexpr float kPlayLock = 1.75f;

@@ -11,6 +11,9 @@ inline constexpr const char* kWinnableDealsKey = "WinnableDeals";
 // Store key of the menu's Falling tiles switch: 1 on, 0 or missing off.
 inline constexpr const char* kFallingTilesKey = "FallingTiles";
 
+// The menu's switches as the player left them, for every front end to start from.
+void ReadStoredSwitches(rt::Runtime& rt);
+
 // A switch's label in each state, in the interface language; the menu scene supplies them.
 struct SwitchLabels {
   std::string on, off;
