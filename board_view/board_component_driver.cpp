@@ -57,7 +57,7 @@ void BoardComponent::Awake() {
   // The top object under the scene root carries the opening's controller.
   while (root->parent() && root->parent()->parent()) root = root->parent();
   anim = root->GetComponent<rt::Animator>();
-  if (!anim) core::Log("BoardComponent: no animation controller on " + root->name() + ", the opening shows nothing");
+  if (!anim) core::Log("MakeCube: no animation controller on " + root->name() + ", the opening shows nothing");
   if (!gameObject()->GetComponent<rt::AudioSource>()) gameObject()->AddComponent<rt::AudioSource>();
 }
 
@@ -67,7 +67,7 @@ void BoardComponent::Start() {
   MoundGroup = runtime().Find("MoundGroup");
   if (!MoundGroup) {
     // Pieces need a parent to be cleared together.
-    core::Log("BoardComponent: no MoundGroup in the scene, making one");
+    core::Log("MakeCube: no MoundGroup in the scene, making one");
     MoundGroup = runtime().CreateObject("MoundGroup");
   }
   board.BusyTime = 0;

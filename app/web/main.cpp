@@ -96,7 +96,7 @@ int main() {
   if (const auto choice = board::ParseLevelName(board))
     copt.board = board::LevelName(*choice);
   else if (!board.empty())
-    core::Log("Page option board=" + board + " is not " + board::kLevelNamesHelp + "; ignored");
+    core::Log("Page option board=" + board + " is not easy, hard or random; ignored");
   content::RegisterAll(rt, copt);
   rt.LoadSceneNow(content::FirstScene(rt, copt));
   page.SetFixedStep(StepFrom(Take(js_query("dt"))));

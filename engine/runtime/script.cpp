@@ -113,7 +113,8 @@ bool ParseScript(const std::string& text, std::vector<ScriptAction>* out, std::s
       a.focused = w[2] == "gained";
     } else {
       return fail("unknown action '" + line.substr(line.find(w[1])) +
-                  "' (tap X Y, escape, quit, key NAME, focus lost|gained)");
+                  "' (tap X Y, escape, quit)"
+                  "; also key NAME, focus lost|gained");
     }
     out->push_back(a);
   }
