@@ -10,6 +10,7 @@ namespace sdlfe {
 namespace {
 constexpr size_t kMostRects = 4;
 constexpr size_t kManyRects = 32;
+constexpr int kGridX = 4, kGridY = 8;  // at most kManyRects cells
 // Above this share of the target one full redraw is cheaper than several pieces.
 constexpr double kWholeShare = 0.6;
 
@@ -103,11 +104,20 @@ std::vector<PixelRect> DamageTracker::End() {
   lastLook_ = look_;
   valid_ = true;
   rects.erase(std::remove_if(rects.begin(), rects.end(), [](const PixelRect& r) { return r.empty(); }), rects.end());
-  // Many pieces (an opening, a burst): their bounding box, without the costly joining below.
+  // Many pieces (an opening, a burst): first joined by the cell of a coarse grid their
+  // centre falls in, so a burst in one corner and a text in another stay two pieces
+  // without the costly joining below seeing every piece.
   if (rects.size() > kManyRects) {
-    PixelRect all;
-    for (const PixelRect& r : rects) all = Union(all, r);
-    rects = {all};
+    std::vector<PixelRect> cells(kGridX * kGridY);
+    for (const PixelRect& r : rects) {
+      const int cx = std::clamp((r.x0 + r.x1) / 2 * kGridX / std::max(w_, 1), 0, kGridX - 1);
+      const int cy = std::clamp((r.y0 + r.y1) / 2 * kGridY / std::max(h_, 1), 0, kGridY - 1);
+      PixelRect& c = cells[static_cast<size_t>(cy * kGridX + cx)];
+      c = Union(c, r);
+    }
+    rects.clear();
+    for (const PixelRect& c : cells)
+      if (!c.empty()) rects.push_back(c);
   }
   // Pieces inside another piece add nothing.
   std::sort(rects.begin(), rects.end(), [](const PixelRect& a, const PixelRect& b) { return a.area() > b.area(); });

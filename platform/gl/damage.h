@@ -16,6 +16,10 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
+inline bool Overlaps(const PixelRect& a, const PixelRect& b) {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
 // A 64-bit hash fed in whole words; primitives are hashed every frame, so it has to be quick.
 class WordHash {
  public:

@@ -13,7 +13,18 @@ void FrameTarget::Release() {
   w_ = h_ = 0;
 }
 
+void FrameTarget::UseWindow(bool on) {
+  Release();
+  window_ = on;
+}
+
 bool FrameTarget::Bind(int W, int H) {
+  if (window_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const bool same = W == w_ && H == h_;
+    w_ = W, h_ = H;
+    return same;
+  }
   if (fbo_ && W == w_ && H == h_) {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     return true;
@@ -34,6 +45,7 @@ bool FrameTarget::Bind(int W, int H) {
 }
 
 void FrameTarget::Show() const {
+  if (window_) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, w_, h_, 0, 0, w_, h_, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -5,7 +5,8 @@
 namespace sdlfe {
 
 // A colour and depth target the size of the window; the window's own back buffer
-// holds nothing useful after a swap, this one keeps the last frame.
+// holds nothing useful after a swap, this one keeps the last frame. Where a swap
+// leaves the window's pixels as they are, the window itself is the target.
 class FrameTarget {
  public:
   FrameTarget() = default;
@@ -18,10 +19,13 @@ class FrameTarget {
   // Copies the kept frame to the window's framebuffer and leaves that bound.
   void Show() const;
   void Release();
+  // Keeps the frame in the window's own framebuffer: no target of its own, no copy.
+  void UseWindow(bool on);
 
  private:
   GLuint fbo_ = 0, color_ = 0, depth_ = 0;
   int w_ = 0, h_ = 0;
+  bool window_ = false;
 };
 
 }  // namespace sdlfe

@@ -172,7 +172,7 @@ void Renderer::Gather(const rt::Runtime& rt, const core::Mat4& view) {
       false);
 }
 
-void Renderer::DrawMeshes(const core::Mat4& viewProj, bool transparent) {
+void Renderer::DrawMeshes(const core::Mat4& viewProj, bool transparent, const std::vector<MeshRun>& runs) {
   glUseProgram(meshProg_);
   glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
   glUniform1i(uTex_, 0);
@@ -180,12 +180,10 @@ void Renderer::DrawMeshes(const core::Mat4& viewProj, bool transparent) {
   glUniform3f(uLight_, light.x, light.y, light.z);
   glActiveTexture(GL_TEXTURE0);
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-  size_t offset = 0;
-  for (const auto& [key, list] : groups_) {
-    if (std::get<0>(key) != transparent) {
-      offset += list.size() * sizeof(Instance);
-      continue;
-    }
+  for (const MeshRun& run : runs) {
+    const GroupKey& key = run.key;
+    if (std::get<0>(key) != transparent) continue;
+    const size_t offset = run.first * sizeof(Instance);
     const GpuMesh& g = meshes_[std::get<1>(key)];
     glBindVertexArray(g.vao);
     // No base instance in GLES 3.0: point the per-instance attributes at this group.
@@ -200,18 +198,17 @@ void Renderer::DrawMeshes(const core::Mat4& viewProj, bool transparent) {
     if (g.closed) glEnable(GL_CULL_FACE);
     else glDisable(GL_CULL_FACE);
     glBindTexture(GL_TEXTURE_2D, std::get<2>(key));
-    glDrawElementsInstanced(GL_TRIANGLES, g.indices, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(list.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, g.indices, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(run.count));
     ++stats_.drawCalls;
-    offset += list.size() * sizeof(Instance);
   }
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
 }
 
-void Renderer::SetKeptFrames(bool on) {
+void Renderer::SetKeptFrames(bool on, bool inWindow) {
   kept_ = on;
   damage_.Invalidate();
-  if (!on) target_.Release();
+  target_.UseWindow(on && inWindow);
 }
 
 void Renderer::TrackMeshes(const core::Mat4& viewProj, int W, int H) {
@@ -219,27 +216,29 @@ void Renderer::TrackMeshes(const core::Mat4& viewProj, int W, int H) {
     for (const auto& [key, list] : groups_) {
       if (std::get<0>(key) != transparent) continue;
       const GpuMesh& g = meshes_[std::get<1>(key)];
+      std::vector<PixelRect>& bounds = bounds_[key];
       for (const Instance& in : list) {
         WordHash h;
         h.Add(transparent), h.Add(std::get<1>(key)), h.Add(std::get<2>(key));
         h.Bytes(&in, sizeof in);
-        damage_.Add(h.value(), ProjectedBounds(viewProj * glm::make_mat4(in.model), g.corners, 8, W, H));
+        bounds.push_back(ProjectedBounds(viewProj * glm::make_mat4(in.model), g.corners, 8, W, H));
+        damage_.Add(h.value(), bounds.back());
       }
     }
 }
 
-void Renderer::DrawPasses(const core::Mat4& viewProj, bool world, int W, int H) {
+void Renderer::DrawPasses(const core::Mat4& viewProj, bool world, const std::vector<MeshRun>& runs, int W, int H) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (world) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
-    DrawMeshes(viewProj, false);
+    DrawMeshes(viewProj, false, runs);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawMeshes(viewProj, true);
+    DrawMeshes(viewProj, true, runs);
     // Faces lie on their tile's top: pull them forward so they win the depth test.
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -254,6 +253,7 @@ bool Renderer::Draw(const rt::Runtime& rt, int W, int H, bool show) {
   ++frame_;
   stats_ = {};
   groups_.clear();
+  bounds_.clear();
   items_.clear();
   world_.Clear();
   ui_.Clear();
@@ -297,10 +297,20 @@ bool Renderer::Draw(const rt::Runtime& rt, int W, int H, bool show) {
     }
   }
 
+  // Each rectangle draws only the instances that reach into it, in their order: the
+  // others add no pixel there, yet each would cost all its vertices once per rectangle.
+  std::vector<std::vector<MeshRun>> runs(rects.size());
   if (world) {
     std::vector<Instance> all;
-    for (const auto& [key, list] : groups_) all.insert(all.end(), list.begin(), list.end());
-    stats_.meshInstances = static_cast<int>(all.size());
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (const auto& [key, list] : groups_) {
+        const auto b = bounds_.find(key);
+        const size_t first = all.size();
+        for (size_t k = 0; k < list.size(); ++k)
+          if (b == bounds_.end() || Overlaps(b->second[k], rects[i])) all.push_back(list[k]);
+        if (all.size() > first) runs[i].push_back({key, first, all.size() - first});
+      }
+    for (const auto& [key, list] : groups_) stats_.meshInstances += static_cast<int>(list.size());
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     const size_t bytes = all.size() * sizeof(Instance);
     if (bytes > instanceBytes_) instanceBytes_ = bytes * 2;
@@ -314,12 +324,13 @@ bool Renderer::Draw(const rt::Runtime& rt, int W, int H, bool show) {
   glFrontFace(GL_CCW);
   glCullFace(GL_BACK);
   const bool whole = rects.size() == 1 && rects[0] == PixelRect{0, 0, W, H};
-  for (const PixelRect& r : rects) {
+  for (size_t i = 0; i < rects.size(); ++i) {
+    const PixelRect& r = rects[i];
     if (!whole) {
       glEnable(GL_SCISSOR_TEST);
       glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
     }
-    DrawPasses(viewProj, world, W, H);
+    DrawPasses(viewProj, world, runs[i], W, H);
     stats_.redrawnPixels += r.area();
   }
   glDisable(GL_SCISSOR_TEST);

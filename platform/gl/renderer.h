@@ -47,7 +47,9 @@ class Renderer {
   bool Draw(const rt::Runtime& rt, int width, int height, bool show = true);
   // Keeps the last frame in a target of its own and draws only the rectangles that
   // changed; for framebuffers without multisampling, where the copy matches.
-  void SetKeptFrames(bool on);
+  // `inWindow`: the window's framebuffer keeps its pixels through a swap, so the
+  // frame is kept there and not copied.
+  void SetKeptFrames(bool on, bool inWindow = false);
   bool keptFrames() const { return kept_; }
   const FrameStats& stats() const { return stats_; }
   long textureUploads() const { return textures_.uploads(); }
@@ -74,10 +76,15 @@ class Renderer {
     const rt::Component* what;
   };
   using GroupKey = std::tuple<bool, int, GLuint>;  // transparent, mesh kind, texture
+  // Instances first..first+count of the uploaded buffer, all of one group.
+  struct MeshRun {
+    GroupKey key;
+    size_t first, count;
+  };
 
   void Gather(const rt::Runtime& rt, const core::Mat4& view);
   void AddMesh(const rt::MeshRenderer& m);
-  void DrawMeshes(const core::Mat4& viewProj, bool transparent);
+  void DrawMeshes(const core::Mat4& viewProj, bool transparent, const std::vector<MeshRun>& runs);
   void EmitItem(const WorldItem& item, const rt::Camera& cam);
   void EmitSprite(const rt::SpriteRenderer& s);
   void EmitLine(const rt::LineRenderer& l, const core::Vec3& eye);
@@ -85,7 +92,7 @@ class Renderer {
   void EmitUI(const rt::Runtime& rt, int width, int height);
   void DrawUI(int width, int height);
   void TrackMeshes(const core::Mat4& viewProj, int W, int H);
-  void DrawPasses(const core::Mat4& viewProj, bool world, int W, int H);
+  void DrawPasses(const core::Mat4& viewProj, bool world, const std::vector<MeshRun>& runs, int W, int H);
   void EmitUITree(const rt::Object& o, float W, float H);
   void EmitImage(const rt::UIImage& img, const rt::Rect& r, float scale);
   void EmitText(const rt::UIText& t, const rt::Rect& r, float scale);
@@ -100,6 +107,7 @@ class Renderer {
   GLint uViewProj_ = -1, uTex_ = -1, uLight_ = -1;
   GpuMesh meshes_[5];
   std::map<GroupKey, std::vector<Instance>> groups_;
+  std::map<GroupKey, std::vector<PixelRect>> bounds_;  // of each instance, when kept frames track them
   std::vector<WorldItem> items_;
   FrameStats stats_;
   bool kept_ = false;

@@ -122,8 +122,10 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
   if (!renderer_->Init(es_, error)) return false;
   if (samples_ > 0 && !es_) glEnable(GL_MULTISAMPLE);  // always on in ES
   // Without multisampling a kept copy of the frame matches the window's own pixels,
-  // so only what changed need be drawn.
-  renderer_->SetKeptFrames(samples_ == 0);
+  // so only what changed need be drawn. An offscreen window is a pbuffer, which a
+  // swap leaves untouched: it keeps the frame itself, and the copy (a quarter of a
+  // frame's cost at 1080x1920 on a CPU renderer) goes.
+  renderer_->SetKeptFrames(samples_ == 0, offscreen_);
   // Sprites draw their pictures from glyphs, so fonts come before the first frame.
   rt_.SetTextRasterizer(fonts_.get());
   sound_ = std::make_unique<Sound>();

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "engine/runtime/render.h"
 #include "platform/sdl/frontend.h"
@@ -105,12 +106,16 @@ TEST_F(Idle, EveryFrameIsDrawnWhenSkippingIsOff) {
   EXPECT_EQ(Run(10), 10);
 }
 
-class KeptFrames : public Idle {
+// Kept in a target of its own (a real window's way) or in the window itself (an
+// offscreen window's, whose pbuffer a swap leaves as it is).
+class KeptFrames : public Idle, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     Idle::SetUp();
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (GetParam() && std::string(driver ? driver : "") != "offscreen") GTEST_SKIP() << "only an offscreen window keeps its pixels";
     // What the window uses without multisampling; asked for so the test holds wherever it runs.
-    fe_.renderer().SetKeptFrames(true);
+    fe_.renderer().SetKeptFrames(true, GetParam());
     Frame();
   }
   // One frame; true when it was drawn.
@@ -124,7 +129,7 @@ class KeptFrames : public Idle {
   long Redrawn() { return fe_.renderer().stats().redrawnPixels; }
   // The picture of the standing scene drawn from nothing.
   rt::Image Whole() {
-    fe_.renderer().SetKeptFrames(true);
+    fe_.renderer().SetKeptFrames(true, GetParam());
     fe_.RedrawNext();
     EXPECT_TRUE(Frame());
     EXPECT_EQ(Redrawn(), kW * kH);
@@ -133,7 +138,7 @@ class KeptFrames : public Idle {
   rt::Image picture_;
 };
 
-TEST_F(KeptFrames, APartlyDrawnFrameMatchesTheWholeFrame) {
+TEST_P(KeptFrames, APartlyDrawnFrameMatchesTheWholeFrame) {
   struct Case {
     const char* what;
     std::function<void(sdltest::TestScene&)> change;
@@ -154,6 +159,10 @@ TEST_F(KeptFrames, APartlyDrawnFrameMatchesTheWholeFrame) {
          s.rounded->GetComponent<rt::RectTransform>()->Place({0, 0}, {200, 100}, {300, 160}, {0, 0});
          s.rounded->GetComponent<rt::UIImage>()->color = {0.9f, 0.1f, 0.8f, 0.7f};
        }},
+      {"a tile and the text far apart, drawn as two pieces", [](sdltest::TestScene& s) {
+         s.tiles[0]->SetLocalPosition({-1.6f, 0.1f, 0});
+         s.text->SetText("Level 12  03:47");
+       }},
       {"panel raised above the plate, nothing else changed", [](sdltest::TestScene& s) {
          rt::Object* canvas = s.panel->parent();
          s.panel->SetParent(s.rounded);
@@ -173,7 +182,7 @@ TEST_F(KeptFrames, APartlyDrawnFrameMatchesTheWholeFrame) {
   }
 }
 
-TEST_F(KeptFrames, LargeAmbientMotionIsShownLessOften) {
+TEST_P(KeptFrames, LargeAmbientMotionIsShownLessOften) {
   rt::Object* spin = rt_.CreateObject("Sunburst");
   spin->SetAmbient(true);
   spin->SetLocalScale({12, 12, 1});
@@ -189,7 +198,7 @@ TEST_F(KeptFrames, LargeAmbientMotionIsShownLessOften) {
   EXPECT_LE(drawn, 4);
 }
 
-TEST_F(KeptFrames, AChangeNothingShowsDrawsNoPixel) {
+TEST_P(KeptFrames, AChangeNothingShowsDrawsNoPixel) {
   // Moves an object with nothing to draw: the scene's digest changes, the picture does not.
   rt::Object* empty = rt_.CreateObject("Empty");
   Frame();
@@ -199,10 +208,13 @@ TEST_F(KeptFrames, AChangeNothingShowsDrawsNoPixel) {
   EXPECT_EQ(fe_.framesDrawn(), drawn);
 }
 
-TEST_F(KeptFrames, ATextChangeRedrawsItsCornerOnly) {
+TEST_P(KeptFrames, ATextChangeRedrawsItsCornerOnly) {
   scene_.text->SetText("Level 12  03:46");
   ASSERT_TRUE(Frame());
   EXPECT_LT(Redrawn(), kW * kH / 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Where, KeptFrames, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "InWindow" : "OwnTarget"; });
 
 }  // namespace

@@ -249,6 +249,31 @@ TEST(Input, KeysByNameWithCtrlAndTheWindowsFocus) {
   }
 }
 
+// A burst of many small changes in two far corners: each corner is drawn again, not
+// the whole window between them, and every changed pixel is inside what is drawn.
+TEST(Damage, ManyPiecesInTwoCornersStayTwoPlaces) {
+  constexpr int W = 1080, H = 1920;
+  auto piece = [](int i) {
+    const int x = i % 2 ? 900 : 40, y = i % 2 ? 1700 : 60;
+    return sdlfe::PixelRect{x + i, y + i, x + i + 20, y + i + 20};
+  };
+  sdlfe::DamageTracker d;
+  d.Begin(W, H, 1);
+  ASSERT_EQ(d.End(), std::vector<sdlfe::PixelRect>({{0, 0, W, H}})) << "the first frame is drawn whole";
+  d.Begin(W, H, 1);
+  for (int i = 0; i < 40; ++i) d.Add(1000 + i, piece(i));
+  const std::vector<sdlfe::PixelRect> rects = d.End();
+  long area = 0;
+  for (const auto& r : rects) area += r.area();
+  EXPECT_LT(area, W * H / 50);
+  for (int i = 0; i < 40; ++i) {
+    const sdlfe::PixelRect p = piece(i);
+    bool inside = false;
+    for (const auto& r : rects) inside = inside || (r.x0 <= p.x0 && r.y0 <= p.y0 && r.x1 >= p.x1 && r.y1 >= p.y1);
+    EXPECT_TRUE(inside) << "piece " << i;
+  }
+}
+
 TEST(Sorting, LayersRankInDrawingOrder) {
   EXPECT_LT(sdlfe::SortingLayerRank("Background"), sdlfe::SortingLayerRank("Default"));
   EXPECT_LT(sdlfe::SortingLayerRank("Default"), sdlfe::SortingLayerRank("Some Layer"));
