@@ -257,7 +257,6 @@ bool Renderer::Draw(const rt::Runtime& rt, int W, int H, bool show) {
   items_.clear();
   world_.Clear();
   ui_.Clear();
-  const long uploads = textures_.uploads();
   const rt::Camera* cam = rt.mainCamera();
   const core::Vec4 clear = cam ? cam->clearColor : core::Vec4(0, 0, 0, 1);
   const bool world = cam && W > 0 && H > 0;
@@ -276,7 +275,6 @@ bool Renderer::Draw(const rt::Runtime& rt, int W, int H, bool show) {
     for (const auto& it : items_) EmitItem(it, *cam);
   }
   EmitUI(rt, W, H);
-  textures_.Flush();
 
   // What to draw: everything, or with kept frames the rectangles that changed.
   std::vector<PixelRect> rects{{0, 0, W, H}};
@@ -284,8 +282,6 @@ bool Renderer::Draw(const rt::Runtime& rt, int W, int H, bool show) {
     WordHash look;
     look.Add(W), look.Add(H), look.Add(clear), look.Add(world), look.Add(viewProj);
     damage_.Begin(W, H, look.value());
-    // New pictures regenerate their page's mipmaps, which other pictures share.
-    if (textures_.uploads() != uploads) damage_.Invalidate();
     TrackMeshes(viewProj, W, H);
     world_.Track(damage_, viewProj, W, H, 1);
     ui_.Track(damage_, UIProjection(W, H), W, H, 2);

@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gl/mips.h"
+
 namespace sdlfe {
 namespace {
 constexpr int kPage = 2048;
 constexpr int kPad = 8;       // keeps neighbours apart down to mip level 3
 constexpr int kLevels = 4;
+constexpr int kAlign = 1 << (kLevels - 1);  // blocks on this grid halve into whole texels
 constexpr int kOwnAbove = 1024;  // larger pictures get a texture of their own
 
 void SetFilters(bool mip) {
@@ -45,16 +48,26 @@ std::vector<uint8_t> Premultiply(const rt::Image& img) {
   return out;
 }
 
+namespace {
+int LevelsFor(int w, int h) {
+  int n = 1;
+  for (int side = std::max(w, h); side > 1; side /= 2) ++n;
+  return n;
+}
+}  // namespace
+
 GLuint UploadTexture(const rt::Image& img, bool mipmaps) {
   if (img.empty()) return 0;
   GLuint t = 0;
   glGenTextures(1, &t);
   glBindTexture(GL_TEXTURE_2D, t);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  const auto px = Premultiply(img);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  PixelLevel base{img.width, img.height, Premultiply(img)};
+  const int levels = mipmaps ? LevelsFor(img.width, img.height) : 1;
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, img.width, img.height);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, base.rgba.data());
   SetFilters(mipmaps);
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mipmaps) UploadLowerLevels(std::move(base), 0, 0, levels);
   return t;
 }
 
@@ -95,7 +108,9 @@ TexRegion TextureStore::Get(const std::shared_ptr<rt::Sprite>& sprite, rt::TextR
 }
 
 TexRegion TextureStore::Place(const rt::Image& img) {
-  const int w = img.width + 2 * kPad, h = img.height + 2 * kPad;
+  // Whole blocks of the grid: each picture's lower levels are made from its own block alone.
+  auto grid = [](int n) { return (n + kAlign - 1) / kAlign * kAlign; };
+  const int w = grid(img.width + 2 * kPad), h = grid(img.height + 2 * kPad);
   Page* page = nullptr;
   for (auto& p : pages_) {
     if (p.shelfX + w > kPage) {
@@ -131,6 +146,7 @@ TexRegion TextureStore::Place(const rt::Image& img) {
   glBindTexture(GL_TEXTURE_2D, page->tex);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexSubImage2D(GL_TEXTURE_2D, 0, page->shelfX, page->shelfY, w, h, GL_RGBA, GL_UNSIGNED_BYTE, buf.data());
+  UploadLowerLevels({w, h, std::move(buf)}, page->shelfX, page->shelfY, kLevels);
   TexRegion r;
   r.tex = page->tex;
   r.width = img.width;
@@ -139,17 +155,7 @@ TexRegion TextureStore::Place(const rt::Image& img) {
   r.uv = {x0 / kPage, y0 / kPage, (x0 + img.width) / kPage, (y0 + img.height) / kPage};
   page->shelfX += w;
   page->shelfH = std::max(page->shelfH, h);
-  page->dirty = true;
   return r;
-}
-
-void TextureStore::Flush() {
-  for (auto& p : pages_)
-    if (p.dirty) {
-      glBindTexture(GL_TEXTURE_2D, p.tex);
-      glGenerateMipmap(GL_TEXTURE_2D);
-      p.dirty = false;
-    }
 }
 
 }  // namespace sdlfe

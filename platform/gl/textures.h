@@ -21,7 +21,7 @@ struct TexRegion {
 // Straight-alpha RGBA to premultiplied, which filters and mipmaps without dark fringes.
 std::vector<uint8_t> Premultiply(const rt::Image& img);
 
-// A texture of its own with mipmaps, for pictures that change (text).
+// A texture of its own, with its whole mip chain when asked, for pictures that change (text).
 GLuint UploadTexture(const rt::Image& img, bool mipmaps);
 
 class TextureStore {
@@ -38,15 +38,12 @@ class TextureStore {
   const TexRegion& white() const { return white_; }
   // An antialiased white disc filling its region, for rounded corners and dots.
   const TexRegion& disc() const { return disc_; }
-  // Rebuilds mipmaps of pages that changed; call once before drawing.
-  void Flush();
   long uploads() const { return uploads_; }
 
  private:
   struct Page {
     GLuint tex = 0;
     int shelfX = 0, shelfY = 0, shelfH = 0;
-    bool dirty = false;
   };
   TexRegion Place(const rt::Image& img);
   struct Entry {
