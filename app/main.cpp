@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "platform/headless/headless.h"
+#include "engine/runtime/assets.h"
 #include "engine/runtime/script.h"
 #include "engine/runtime/store.h"
 #ifdef ORCHARD_HAVE_WINDOW
@@ -72,7 +73,12 @@ int main(int argc, char** argv) {
     w.screenshots = opt.screenshots;
     w.script = std::move(script);
     w.fixedDt = opt.dtGiven ? opt.dt : 0.0f;
-    w.icon = art::AppIcon(64);
+    // Drawing the icon took longer than the first frame's own pictures; it is kept like them.
+    rt::Sprite icon;
+    icon.path = "App icon 64";
+    icon.cache = rt.pictureCache();
+    icon.make = [](rt::TextRasterizer*) { return art::AppIcon(64); };
+    w.icon = icon.Pixels(nullptr);
     status = RunWindowGame(rt, w);
 #endif
   }

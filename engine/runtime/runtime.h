@@ -100,6 +100,7 @@ class Runtime {
   void RegisterSprite(const std::string& path, std::shared_ptr<Sprite> s);
   // Every sprite, registered before or after, keeps its drawn pixels in `cache` (null: none).
   void SetPictureCache(std::shared_ptr<const PictureCache> cache);
+  const std::shared_ptr<const PictureCache>& pictureCache() const { return pictureCache_; }
   void RegisterClip(const std::string& path, std::shared_ptr<AudioClip> c);
   void RegisterMaterial(const std::string& path, std::shared_ptr<Material> m);
   bool HasPrefab(const std::string& path) const { return prefabs_.count(path) != 0; }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "platform/sdl/placement.h"
@@ -19,6 +20,7 @@ namespace {
 // fewer for a large one: at most one window's worth of their pixels a second.
 constexpr float kAmbientSeconds = 0.1f;
 constexpr float kAmbientWindowsPerSecond = 1.0f;
+const char* const kSoftwareKey = "WindowSoftwareGL";
 
 struct ContextChoice {
   bool es;
@@ -84,9 +86,14 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
   const Placement place =
       ChoosePlacement(UsableDisplays(), RememberedPlacement(rt_.store()), opt.width, opt.height, !opt.fitScreen);
   remember_ = opt.fitScreen;
-  const ContextChoice choices[] = {{true, 4}, {true, 0}, {false, 4}, {false, 0}};
+  // A CPU renderer gets no multisampling; when the last window had one, a context without
+  // it is tried first rather than a multisampled one made and dropped (70 ms here).
+  const bool wasSoftware = rt_.store().GetInt(kSoftwareKey) == 1;
+  std::vector<ContextChoice> choices = {{true, 4}, {true, 0}, {false, 4}, {false, 0}};
+  if (wasSoftware) choices.insert(choices.begin(), {true, 0});
   std::string why;
-  for (const ContextChoice& c : choices) {
+  for (size_t i = 0; i < choices.size(); ++i) {
+    const ContextChoice& c = choices[i];
     SetAttributes(c);
     window_ = SDL_CreateWindow("Orchard", place.x, place.y, place.w, place.h,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -99,7 +106,8 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
       const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
       // On a CPU renderer 4x multisampling made frames 2.4 to 3.4 times slower.
       software_ = name && IsSoftwareRenderer(name);
-      if (!(software_ && c.samples > 0)) {
+      const bool probe = wasSoftware && i == 0;
+      if (software_ ? c.samples == 0 : !probe) {
         es_ = c.es;
         break;
       }
@@ -114,6 +122,7 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
     *error = "no OpenGL ES 3.0 or OpenGL 3.3 context (" + why + "); use --headless";
     return false;
   }
+  if (software_ != wasSoftware) rt_.store().SetInt(kSoftwareKey, software_ ? 1 : 0);
   SetIcon(opt.icon);
   SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples_);
   vsync_ = SDL_GL_SetSwapInterval(1) == 0;
