@@ -8,11 +8,14 @@
 
 namespace sdlfe {
 namespace {
-constexpr int kPage = 2048;
+constexpr int kPage = 1024;
 constexpr int kPad = 8;       // keeps neighbours apart down to mip level 3
 constexpr int kLevels = 4;
 constexpr int kAlign = 1 << (kLevels - 1);  // blocks on this grid halve into whole texels
 constexpr int kOwnAbove = 1024;  // larger pictures get a texture of their own
+// Larger pictures get a page of their own, just their block's size: a shared page they fill
+// badly costs more memory than a few more textures cost draw calls.
+constexpr int kSharedUpTo = 256;
 
 void SetFilters(bool mip) {
   // One mip level per pixel: bilinear where pictures are shown near 1:1, and
@@ -94,8 +97,8 @@ TexRegion TextureStore::Get(const std::shared_ptr<rt::Sprite>& sprite, rt::TextR
     ++uploads_;
     if (img.width > kOwnAbove || img.height > kOwnAbove) {
       r.tex = UploadTexture(img, true);
-      r.width = img.width;
-      r.height = img.height;
+      r.width = r.texWidth = img.width;
+      r.height = r.texHeight = img.height;
       own_.push_back(r.tex);
     } else {
       r = Place(img);
@@ -111,23 +114,28 @@ TexRegion TextureStore::Place(const rt::Image& img) {
   // Whole blocks of the grid: each picture's lower levels are made from its own block alone.
   auto grid = [](int n) { return (n + kAlign - 1) / kAlign * kAlign; };
   const int w = grid(img.width + 2 * kPad), h = grid(img.height + 2 * kPad);
+  const bool shared = img.width <= kSharedUpTo && img.height <= kSharedUpTo;
   Page* page = nullptr;
   for (auto& p : pages_) {
-    if (p.shelfX + w > kPage) {
+    if (!shared || !p.shared) continue;
+    if (p.shelfX + w > p.width) {
       p.shelfY += p.shelfH;
       p.shelfX = 0;
       p.shelfH = 0;
     }
-    if (p.shelfY + h <= kPage) {
+    if (p.shelfY + h <= p.height) {
       page = &p;
       break;
     }
   }
   if (!page) {
     Page p;
+    p.shared = shared;
+    p.width = shared ? kPage : w;
+    p.height = shared ? kPage : h;
     glGenTextures(1, &p.tex);
     glBindTexture(GL_TEXTURE_2D, p.tex);
-    glTexStorage2D(GL_TEXTURE_2D, kLevels, GL_RGBA8, kPage, kPage);
+    glTexStorage2D(GL_TEXTURE_2D, kLevels, GL_RGBA8, p.width, p.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLevels - 1);
     SetFilters(true);
     pages_.push_back(p);
@@ -152,7 +160,10 @@ TexRegion TextureStore::Place(const rt::Image& img) {
   r.width = img.width;
   r.height = img.height;
   const float x0 = static_cast<float>(page->shelfX + kPad), y0 = static_cast<float>(page->shelfY + kPad);
-  r.uv = {x0 / kPage, y0 / kPage, (x0 + img.width) / kPage, (y0 + img.height) / kPage};
+  const float pw = static_cast<float>(page->width), ph = static_cast<float>(page->height);
+  r.uv = {x0 / pw, y0 / ph, (x0 + img.width) / pw, (y0 + img.height) / ph};
+  r.texWidth = page->width;
+  r.texHeight = page->height;
   page->shelfX += w;
   page->shelfH = std::max(page->shelfH, h);
   return r;

@@ -1,4 +1,4 @@
-// GPU textures for sprites: small pictures share atlas pages so they batch together.
+// GPU textures for sprites: small pictures share atlas pages so they batch together, larger ones have their own.
 #pragma once
 #include <map>
 #include <memory>
@@ -15,6 +15,7 @@ struct TexRegion {
   GLuint tex = 0;
   core::Vec4 uv{0, 0, 1, 1};
   int width = 0, height = 0;
+  int texWidth = 0, texHeight = 0;  // the whole texture
   bool valid() const { return tex != 0; }
 };
 
@@ -43,6 +44,8 @@ class TextureStore {
  private:
   struct Page {
     GLuint tex = 0;
+    int width = 0, height = 0;
+    bool shared = true;  // small pictures share it; a large one has it to itself
     int shelfX = 0, shelfY = 0, shelfH = 0;
   };
   TexRegion Place(const rt::Image& img);

@@ -64,14 +64,14 @@ class GlMips : public ::testing::Test {
     return px;
   }
   // The same level 0 with the GL's own mip levels under it.
-  GLuint GlMade(GLuint tex, int side, int levels) {
+  GLuint GlMade(GLuint tex, int w, int h, int levels) {
     GLuint ref = 0;
     glGenTextures(1, &ref);
     glBindTexture(GL_TEXTURE_2D, ref);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, side, side);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, w, h);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, side, side);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glGenerateMipmap(GL_TEXTURE_2D);
     return ref;
@@ -91,16 +91,21 @@ class GlMips : public ::testing::Test {
 TEST_F(GlMips, AtlasPicturesMatchTheGlsLevels) {
   sdlfe::TextureStore store;
   store.Init();
-  // Odd sizes, so blocks do not fall on the mip grid by themselves.
-  for (const auto& [w, h] : {std::pair{37, 29}, {101, 13}, {64, 64}}) {
+  // Odd sizes, so blocks do not fall on the mip grid by themselves; small ones share a
+  // page, larger ones have a page of their own.
+  std::vector<GLuint> pages;
+  for (const auto& [w, h] : {std::pair{37, 29}, {101, 13}, {64, 64}, {301, 99}, {640, 150}}) {
     auto sprite = std::make_shared<rt::Sprite>();
     sprite->make = [w = w, h = h](rt::TextRasterizer*) { return Noise(w, h, static_cast<uint64_t>(w * h)); };
     const sdlfe::TexRegion r = store.Get(sprite, nullptr);
     ASSERT_TRUE(r.valid());
-    const GLuint ref = GlMade(r.tex, 2048, 4);
+    pages.push_back(r.tex);
+    const int pw = r.texWidth, ph = r.texHeight;
+    EXPECT_EQ(pw % 8 + ph % 8, 0) << "the page halves into whole texels three times";
+    const GLuint ref = GlMade(r.tex, pw, ph, 4);
     for (int level = 1; level < 4; ++level) {
-      const int x0 = static_cast<int>(r.uv.x * 2048) >> level, y0 = static_cast<int>(r.uv.y * 2048) >> level;
-      const int x1 = static_cast<int>(r.uv.z * 2048) >> level, y1 = static_cast<int>(r.uv.w * 2048) >> level;
+      const int x0 = static_cast<int>(r.uv.x * pw) >> level, y0 = static_cast<int>(r.uv.y * ph) >> level;
+      const int x1 = static_cast<int>(r.uv.z * pw) >> level, y1 = static_cast<int>(r.uv.w * ph) >> level;
       ASSERT_GT(x1, x0);
       ASSERT_GT(y1, y0);
       EXPECT_EQ(Read(r.tex, level, x0, y0, x1 - x0, y1 - y0), Read(ref, level, x0, y0, x1 - x0, y1 - y0))
@@ -108,6 +113,10 @@ TEST_F(GlMips, AtlasPicturesMatchTheGlsLevels) {
     }
     glDeleteTextures(1, &ref);
   }
+  EXPECT_EQ(pages[0], pages[1]) << "small pictures share a page";
+  EXPECT_EQ(pages[1], pages[2]);
+  EXPECT_NE(pages[3], pages[0]) << "a larger one has its own";
+  EXPECT_NE(pages[4], pages[3]);
 }
 
 // Even sides: an odd one the GL resamples rather than halves.
