@@ -15,7 +15,7 @@ for r in $(seq "$rounds"); do
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy taskset -c "$cores" "$dir/bench/bench_window" \
       --benchmark_min_time=1 2>/dev/null | grep '^BM_' || true
     # The phone size again in a real X window, whose frames go to the X server.
-    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy taskset -c "$cores" xvfb-run -a -s "-screen 0 1200x2000x24" \
+    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy taskset -c "$cores" xvfb-run -a -s "-screen 0 1200x2000x24 -noreset" \
       "$dir/bench/bench_window" --benchmark_filter='1080/h:1920' --benchmark_min_time=1 2>/dev/null |
       grep '^BM_' | sed 's/^BM_/xvfb BM_/' || true
     ORCHARD_BENCH_CORES=$cores "$root/bench/idle_cpu.sh" "$dir/app/orchard" 6 | tail -n +3

@@ -22,6 +22,28 @@ constexpr float kAmbientSeconds = 0.1f;
 constexpr float kAmbientWindowsPerSecond = 1.0f;
 const char* const kSoftwareKey = "WindowSoftwareGL";
 
+// Whether a swap leaves the back buffer holding the frame it showed, as a CPU
+// renderer's copy to the window does: two frames a shade off black are shown and
+// read back. An exchange of buffers, or a fresh one, reads back the older shade.
+bool SwapKeepsPixels(SDL_Window* window, int w, int h) {
+  if (w <= 0 || h <= 0) return false;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  bool kept = true;
+  for (int shade = 1; shade <= 2 && kept; ++shade) {
+    glClearColor(0, 0, static_cast<float>(shade) / 255, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+    const int at[3][2] = {{0, 0}, {w / 2, h / 2}, {w - 1, h - 1}};
+    for (const auto& p : at) {
+      uint8_t px[4] = {};
+      glReadPixels(p[0], p[1], 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+      kept = kept && px[0] == 0 && px[2] == shade;
+    }
+  }
+  return kept;
+}
+
 struct ContextChoice {
   bool es;
   int samples;
@@ -132,9 +154,12 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
   if (samples_ > 0 && !es_) glEnable(GL_MULTISAMPLE);  // always on in ES
   // Without multisampling a kept copy of the frame matches the window's own pixels,
   // so only what changed need be drawn. An offscreen window is a pbuffer, which a
-  // swap leaves untouched: it keeps the frame itself, and the copy (a quarter of a
-  // frame's cost at 1080x1920 on a CPU renderer) goes.
-  renderer_->SetKeptFrames(samples_ == 0, offscreen_);
+  // swap leaves untouched, and a CPU renderer's window is copied to at a swap: there
+  // the window keeps the frame itself, and the copy (a quarter of a frame's cost at
+  // 1080x1920 on a CPU renderer) goes. Hardware is not asked: it exchanges buffers.
+  UpdateDevice();
+  keptInWindow_ = samples_ == 0 && (offscreen_ || (software_ && SwapKeepsPixels(window_, dw_, dh_)));
+  renderer_->SetKeptFrames(samples_ == 0, keptInWindow_);
   // Sprites draw their pictures from glyphs, so fonts come before the first frame.
   rt_.SetTextRasterizer(fonts_.get());
   sound_ = std::make_unique<Sound>();

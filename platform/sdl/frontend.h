@@ -51,6 +51,9 @@ class Frontend {
   int samples() const { return samples_; }
   // The GL renderer runs on the CPU (llvmpipe and kin): no multisampling then.
   bool softwareRenderer() const { return software_; }
+  // The window's own framebuffer keeps the last frame through a swap, so only what
+  // changed is drawn into it, with no copy.
+  bool framesKeptInWindow() const { return keptInWindow_; }
   int drawableWidth() const { return dw_; }
   int drawableHeight() const { return dh_; }
   SDL_Window* window() const { return window_; }
@@ -65,7 +68,7 @@ class Frontend {
   rt::Runtime& rt_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
-  bool sdl_ = false, es_ = true, vsync_ = false, offscreen_ = false, software_ = false;
+  bool sdl_ = false, es_ = true, vsync_ = false, offscreen_ = false, software_ = false, keptInWindow_ = false;
   int samples_ = 0;
   int dw_ = 0, dh_ = 0;
   bool hidden_ = false;

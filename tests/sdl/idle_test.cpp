@@ -106,14 +106,13 @@ TEST_F(Idle, EveryFrameIsDrawnWhenSkippingIsOff) {
   EXPECT_EQ(Run(10), 10);
 }
 
-// Kept in a target of its own (a real window's way) or in the window itself (an
-// offscreen window's, whose pbuffer a swap leaves as it is).
+// Kept in a target of its own or in the window itself (an offscreen window's pbuffer,
+// a CPU renderer's X window), which a swap leaves as it is.
 class KeptFrames : public Idle, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     Idle::SetUp();
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (GetParam() && std::string(driver ? driver : "") != "offscreen") GTEST_SKIP() << "only an offscreen window keeps its pixels";
+    if (GetParam() && !fe_.framesKeptInWindow()) GTEST_SKIP() << "this window does not keep its pixels through a swap";
     // What the window uses without multisampling; asked for so the test holds wherever it runs.
     fe_.renderer().SetKeptFrames(true, GetParam());
     Frame();

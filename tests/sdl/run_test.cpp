@@ -213,7 +213,7 @@ TEST(WindowXvfb, SmokeTestsPassInARealWindow) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run not installed";
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   const std::string cmd = "xvfb-run -a -s '-screen 0 1200x2400x24 -noreset' env SDL_VIDEODRIVER=x11 ORCHARD_IN_XVFB=1 '" +
-                          self + "' --gtest_filter='Sizes/WindowSmoke.*:WindowRun.*' > " + sdltest::OutFile("xvfb.log") + " 2>&1";
+                          self + "' --gtest_filter='Sizes/WindowSmoke.*:WindowRun.*:Where/KeptFrames.*' > " + sdltest::OutFile("xvfb.log") + " 2>&1";
   const int rc = std::system(cmd.c_str());
   EXPECT_EQ(rc, 0) << "see " << sdltest::OutFile("xvfb.log");
 }
