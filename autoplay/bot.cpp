@@ -17,15 +17,21 @@ namespace {
 // Game time without progress after which a game counts as stuck.
 constexpr float kStuckSeconds = 90.0f;
 
+// The first active object's T, depth first as ForEachObject goes; the walk ends there.
+template <class T>
+T* FindComponentBelow(rt::Object& o) {
+  if (!o.activeSelf()) return nullptr;
+  if (T* c = o.GetComponent<T>()) return c;
+  for (size_t i = 0; i < o.childCount(); ++i)
+    if (T* c = FindComponentBelow<T>(*o.child(i))) return c;
+  return nullptr;
+}
+
 template <class T>
 T* FindComponent(rt::Runtime& rt) {
-  T* found = nullptr;
-  rt.ForEachObject(
-      [&](rt::Object& o) {
-        if (!found) found = o.GetComponent<T>();
-      },
-      false);
-  return found;
+  for (rt::Object* r : rt.RootObjects())
+    if (T* c = FindComponentBelow<T>(*r)) return c;
+  return nullptr;
 }
 
 // An active button called `name` below `root`.
@@ -57,25 +63,30 @@ bool Bot::PressButton(rt::Object* button) {
   return true;
 }
 
+template <class T>
+T* Bot::Find(detail::TreeLookup<T>& l) {
+  return l.Get(rt_, [&] { return FindComponent<T>(rt_); });
+}
+
 bool Bot::CloseHouseAd() {
-  rt::Object* ads = rt_.Find("HouseAds");
-  if (!ads) return false;
-  for (size_t i = 0; i < ads->childCount(); ++i)
-    if (rt::Object* close = FindButton(ads->child(i), "Close")) return PressButton(close);
-  return false;
+  rt::Object* close = adClose_.Get(rt_, [&]() -> rt::Object* {
+    rt::Object* ads = rt_.Find("HouseAds");
+    if (!ads) return nullptr;
+    for (size_t i = 0; i < ads->childCount(); ++i)
+      if (rt::Object* b = FindButton(ads->child(i), "Close")) return b;
+    return nullptr;
+  });
+  return close && PressButton(close);
 }
 
 bool Bot::TapCell(int x, int y) {
-  const std::string prefix = ":" + std::to_string(x) + ":" + std::to_string(y);
-  for (const auto& t : TappableObjects(rt_)) {
-    if (!t.tile) continue;
+  const auto tile = FirstTile(rt_, [&](const std::string& name) {
     int tx, ty;
-    if (board::BoardModel::ParseTileName(t.name, tx, ty) && tx == x && ty == y) {
-      rt_.PressPointer(t.rect.center());
-      return true;
-    }
-  }
-  return false;
+    return board::BoardModel::ParseTileName(name, tx, ty) && tx == x && ty == y;
+  });
+  if (!tile) return false;
+  rt_.PressPointer(tile->rect.center());
+  return true;
 }
 
 bool Bot::NextMove(Move* m) {
@@ -101,7 +112,7 @@ bool Bot::NextMove(Move* m) {
     *m = pairs.front();
     return true;
   }
-  auto* cube = FindComponent<board_view::BoardComponent>(rt_);
+  auto* cube = Find(cube_);
   // The hint's pair is old news until the count after a removal (and its falls) is taken.
   if (!cube || cube->board.enPairHitX1 < 0 || cube->board.StartCheckEnPairAmountTime > 0) return false;
   *m = {cube->board.enPairHitX1, cube->board.enPairHitY1, cube->board.enPairHitX2, cube->board.enPairHitY2};
@@ -109,7 +120,7 @@ bool Bot::NextMove(Move* m) {
 }
 
 void Bot::FinishGame(const std::string& result) {
-  auto* play = FindComponent<play::PlayController>(rt_);
+  auto* play = Find(play_);
   GameSummary s;
   s.game = static_cast<int>(games_.size()) + 1;
   s.board = play ? play->SelLevelName : opt_.board;
@@ -140,7 +151,7 @@ void Bot::OnFrameEnd() {
   }
   const std::string& scene = rt_.activeScene();
   if (!rt_.pendingScene().empty()) return;
-  auto* play = scene == "MainGame" ? FindComponent<play::PlayController>(rt_) : nullptr;
+  auto* play = scene == "MainGame" ? Find(play_) : nullptr;
 
   switch (state_) {
     case State::WaitMenu:
@@ -182,7 +193,7 @@ void Bot::OnFrameEnd() {
       }
       // A tap on a busy board is refused, and one on sliding tiles may land on a
       // neighbour; either way the next tap would pair the wrong tiles.
-      if (auto* cube = FindComponent<board_view::BoardComponent>(rt_);
+      if (auto* cube = Find(cube_);
           cube && (cube->board.BusyTime > 0 || cube->board.MoveTime > 0))
         return;
       if (tapStage_ == 1) {

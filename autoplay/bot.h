@@ -7,6 +7,13 @@
 #include "autoplay/solver.h"
 #include "engine/runtime/runtime.h"
 
+namespace board_view {
+class BoardComponent;
+}
+namespace play {
+class PlayController;
+}
+
 namespace autoplay {
 
 struct BotOptions {
@@ -32,6 +39,20 @@ struct GameSummary {
   std::string Line(long seed) const;
 };
 
+namespace detail {
+// A look over the tree, made again only once the tree changed.
+template <class T>
+struct TreeLookup {
+  uint64_t version = ~0ull;
+  T* found = nullptr;
+  template <class F>
+  T* Get(const rt::Runtime& rt, F&& find) {
+    if (version != rt.treeVersion()) found = find(), version = rt.treeVersion();
+    return found;
+  }
+};
+}  // namespace detail
+
 class Bot {
  public:
   Bot(rt::Runtime& rt, BotOptions opt);
@@ -45,6 +66,8 @@ class Bot {
   bool PressButton(rt::Object* button);
   bool TapCell(int x, int y);
   bool CloseHouseAd();
+  template <class T>
+  T* Find(detail::TreeLookup<T>& l);
   bool NextMove(Move* m);
   void FinishGame(const std::string& result);
 
@@ -61,6 +84,9 @@ class Bot {
   bool provenLost_ = false;
   std::string firstPlan_;
   std::vector<GameSummary> games_;
+  detail::TreeLookup<play::PlayController> play_;
+  detail::TreeLookup<board_view::BoardComponent> cube_;
+  detail::TreeLookup<rt::Object> adClose_;
 };
 
 }  // namespace autoplay

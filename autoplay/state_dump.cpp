@@ -121,6 +121,33 @@ std::vector<Tappable> TappableObjects(rt::Runtime& rt) {
   return out;
 }
 
+namespace {
+bool FindTile(rt::Runtime& rt, rt::Object& o, const std::function<bool(const std::string&)>& match,
+              const rt::Camera*& cam, bool& looked, Tappable* out) {
+  if (!o.activeSelf()) return false;
+  if (!o.destroyPending() && IsLiveTileName(o.name()) && match(o.name())) {
+    if (!looked) cam = rt.mainCamera(), looked = true;
+    Tappable t{ObjectPath(o), o.name(), {}, true};
+    if (TileRect(cam, o, &t.rect)) {
+      *out = std::move(t);
+      return true;
+    }
+  }
+  for (size_t i = 0; i < o.childCount(); ++i)
+    if (FindTile(rt, *o.child(i), match, cam, looked, out)) return true;
+  return false;
+}
+}  // namespace
+
+std::optional<Tappable> FirstTile(rt::Runtime& rt, const std::function<bool(const std::string& name)>& match) {
+  const rt::Camera* cam = nullptr;
+  bool looked = false;
+  Tappable t;
+  for (rt::Object* r : rt.RootObjects())
+    if (FindTile(rt, *r, match, cam, looked, &t)) return t;
+  return std::nullopt;
+}
+
 Json StateJson(rt::Runtime& rt) {
   const auto& m = rt.State<game::Choice>();
   const auto& p = rt.State<game::Round>();

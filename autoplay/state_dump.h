@@ -1,5 +1,7 @@
 // The game's state as JSON, for tests, bots and bug reports.
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,9 @@ struct Tappable {
 // Every live tile (its "Card" faces, projected by the main camera) and every
 // active button.
 std::vector<Tappable> TappableObjects(rt::Runtime& rt);
+// The first of TappableObjects' tiles whose name `match` takes, found without
+// projecting all the others.
+std::optional<Tappable> FirstTile(rt::Runtime& rt, const std::function<bool(const std::string& name)>& match);
 std::string ObjectPath(const rt::Object& o);
 // Shared state by group and field, the board's size and grids, the tappables.
 // Ad identifiers appear masked (MaskedId).

@@ -55,9 +55,22 @@ void BoardComponent::MoveRandom() {
   if (board.MoveTime <= 0) return;
   const float dt = runtime().deltaTime();
   board.MoveTime -= dt;
+  // The tiles share a parent that none of them moves: its matrices are worked out once.
+  const rt::Object* parent = nullptr;
+  core::Mat4 toWorld, toParent;
   ForEachTileCell([&](int, int, int t) {
-    MoveTowards(TileObject(t), board.childCubeObjNewPos[t],
-                board.childCubeObjDistance[t] * board.childCubeObjSpeed[t] * dt);
+    const float step = board.childCubeObjDistance[t] * board.childCubeObjSpeed[t] * dt;
+    rt::Object* tile = TileObject(t);
+    if (tile && tile->parent()) {
+      if (tile->parent() != parent) {
+        parent = tile->parent();
+        toWorld = parent->localToWorld();
+        toParent = glm::inverse(toWorld);
+      }
+      tile->SetPositionUnder(core::MoveTowards(tile->PositionUnder(toWorld), board.childCubeObjNewPos[t], step), toParent);
+    } else {
+      MoveTowards(tile, board.childCubeObjNewPos[t], step);
+    }
     board.childCubeObjOrgPos[t] = board.childCubeObjNewPos[t];
   });
   if (board.MoveTime <= 0) FixedAllObject();

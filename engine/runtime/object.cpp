@@ -22,6 +22,11 @@ Object* ObjectRef::get() const {
 Object::Object(Runtime& rt, std::string name) : rt_(&rt), name_(std::move(name)), id_(g_nextId++) {}
 Object::~Object() = default;
 
+void Object::SetName(std::string n) {
+  name_ = std::move(n);
+  rt_->NoteObjectChange();
+}
+
 bool Object::activeInHierarchy() const {
   for (const Object* o = this; o; o = o->parent_)
     if (!o->active_) return false;
@@ -84,9 +89,12 @@ Object* Object::Find(std::string_view path) const {
   return const_cast<Object*>(cur);
 }
 
+core::Mat4 Object::localMatrix() const {
+  return glm::translate(core::Mat4(1.0f), localPos_) * glm::mat4_cast(localRot_) * glm::scale(core::Mat4(1.0f), localScale_);
+}
+
 core::Mat4 Object::localToWorld() const {
-  core::Mat4 m = glm::translate(core::Mat4(1.0f), localPos_) * glm::mat4_cast(localRot_) *
-                 glm::scale(core::Mat4(1.0f), localScale_);
+  const core::Mat4 m = localMatrix();
   return parent_ ? parent_->localToWorld() * m : m;
 }
 

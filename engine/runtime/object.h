@@ -49,7 +49,7 @@ class Object : public std::enable_shared_from_this<Object> {
 
   Runtime& runtime() const { return *rt_; }
   const std::string& name() const { return name_; }
-  void SetName(std::string n) { name_ = std::move(n); }
+  void SetName(std::string n);
   uint64_t id() const { return id_; }
 
   bool activeSelf() const { return active_; }
@@ -94,6 +94,14 @@ class Object : public std::enable_shared_from_this<Object> {
   // Move along the object's own axes (rotation only, not scale).
   void Translate(const Vec3& ownDelta);
   core::Mat4 localToWorld() const;
+  // The own translation, rotation and scale alone: localToWorld() is the parent's times this.
+  core::Mat4 localMatrix() const;
+  // position() and SetPosition() for many children of one parent: `parentToWorld` is the
+  // parent's localToWorld() and `worldToParent` its inverse, worked out once for them all.
+  Vec3 PositionUnder(const core::Mat4& parentToWorld) const { return Vec3(parentToWorld * Vec4(localPos_, 1.0f)); }
+  void SetPositionUnder(const Vec3& world, const core::Mat4& worldToParent) {
+    localPos_ = Vec3(worldToParent * Vec4(world, 1.0f));
+  }
   Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
   Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
   Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }

@@ -9,7 +9,11 @@
 namespace rt {
 
 float RayBoxDistance(const Ray& ray, const BoxCollider& box) {
-  const core::Mat4 inv = glm::inverse(box.gameObject()->localToWorld());
+  return RayBoxDistance(ray, box, box.gameObject()->localToWorld());
+}
+
+float RayBoxDistance(const Ray& ray, const BoxCollider& box, const core::Mat4& boxToWorld) {
+  const core::Mat4 inv = glm::inverse(boxToWorld);
   const Vec3 o = Vec3(inv * Vec4(ray.origin, 1.0f));
   const Vec3 d = Vec3(inv * Vec4(ray.direction, 0.0f));
   const Vec3 lo = box.center - box.size * 0.5f, hi = box.center + box.size * 0.5f;
@@ -30,22 +34,41 @@ float RayBoxDistance(const Ray& ray, const BoxCollider& box) {
   return t0 >= 0 ? t0 : 0.0f;
 }
 
+namespace {
+// An object on the way down the tree; its localToWorld() is worked out on first need, from
+// its parent's as localToWorld() does, so siblings share the parent's.
+struct Visit {
+  const Visit* up;
+  const Object* o;
+  mutable bool known = false;
+  mutable core::Mat4 world{1.0f};
+  const core::Mat4& toWorld() const {
+    if (!known) world = up ? up->toWorld() * o->localMatrix() : o->localToWorld(), known = true;
+    return world;
+  }
+};
+
+void Cast(const Visit& v, const Ray& ray, float maxDistance, RaycastHit& best) {
+  Object& o = *const_cast<Object*>(v.o);
+  if (!o.activeSelf()) return;
+  if (auto* box = o.GetComponent<BoxCollider>(); box && box->enabled && !o.destroyPending()) {
+    const float d = RayBoxDistance(ray, *box, v.toWorld());
+    if (d >= 0 && d <= maxDistance && d < best.distance) {
+      best.object = &o;
+      best.collider = box;
+      best.distance = d;
+      best.point = ray.At(d);
+    }
+  }
+  for (size_t i = 0; i < o.childCount(); ++i) Cast(Visit{&v, o.child(i)}, ray, maxDistance, best);
+}
+}  // namespace
+
 bool Raycast(Runtime& rt, const Ray& ray, float maxDistance, RaycastHit* hit) {
   RaycastHit best;
   best.distance = std::numeric_limits<float>::infinity();
-  rt.ForEachObject(
-      [&](Object& o) {
-        auto* box = o.GetComponent<BoxCollider>();
-        if (!box || !box->enabled || o.destroyPending()) return;
-        const float d = RayBoxDistance(ray, *box);
-        if (d >= 0 && d <= maxDistance && d < best.distance) {
-          best.object = &o;
-          best.collider = box;
-          best.distance = d;
-          best.point = ray.At(d);
-        }
-      },
-      false);
+  // Depth first over the active objects, as ForEachObject goes.
+  for (Object* r : rt.RootObjects()) Cast(Visit{nullptr, r}, ray, maxDistance, best);
   if (!best.object) return false;
   if (hit) *hit = best;
   return true;

@@ -24,5 +24,7 @@ struct RaycastHit {
 bool Raycast(Runtime& rt, const Ray& ray, float maxDistance, RaycastHit* hit);
 // Distance along the ray to the box, or a negative value on a miss.
 float RayBoxDistance(const Ray& ray, const BoxCollider& box);
+// The same with the box object's localToWorld() at hand.
+float RayBoxDistance(const Ray& ray, const BoxCollider& box, const core::Mat4& boxToWorld);
 
 }  // namespace rt

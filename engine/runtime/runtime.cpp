@@ -84,6 +84,7 @@ void Runtime::DontDestroyOnLoad(Object* obj) {
 
 Object* Runtime::CreateObject(const std::string& name, Object* parent) {
   auto o = std::make_shared<Object>(*this, name);
+  NoteObjectChange();
   Object* p = parent ? parent : sceneRoot_.get();
   o->parent_ = p;
   p->children_.push_back(o);
@@ -141,6 +142,7 @@ void Runtime::Destroy(Object* obj, float delay) {
   if (!obj || obj == sceneRoot_.get() || obj == keepRoot_.get()) return;
   if (delay <= 0) {
     obj->destroyPending_ = true;
+    NoteObjectChange();
     dueNow_.push_back(obj);
   } else {
     delayed_.push_back({obj, time_ + delay});
@@ -166,6 +168,7 @@ void Runtime::Kill(Object* o) {
   if (it == sib.end()) return;
   std::shared_ptr<Object> hold = *it;  // alive until OnDestroy calls are done
   sib.erase(it);
+  NoteObjectChange();
   o->destroyPending_ = true;
   CallDestroy(*o);
   o->parent_ = nullptr;
@@ -239,6 +242,7 @@ Object* Runtime::Instantiate(const std::string& prefab, const Vec3& pos, const Q
 }
 
 void Runtime::OnComponentAdded(Component* c) {
+  NoteObjectChange();
   if (building_ > 0) return;
   if (c->owner_->activeInHierarchy()) {
     c->awoken_ = true;
@@ -262,6 +266,16 @@ void Runtime::EndBuild(Object* subtree) {
 }
 
 void Runtime::StartPending() {
+  // Nothing was made, shown or moved and nothing waiting was switched on: the walk
+  // would find nothing to wake or start.
+  if (startWalkVersion_ == treeVersion_ &&
+      std::all_of(waitingToStart_.begin(), waitingToStart_.end(), [](const std::weak_ptr<Component>& w) {
+        const auto c = w.lock();
+        return !c || c->started_ || !c->enabled;
+      }))
+    return;
+  startWalkVersion_ = treeVersion_;
+  waitingToStart_.clear();
   std::vector<std::shared_ptr<Component>> toStart;
   VisitActive([&](Object& o) {
     // Index loop: Awake may add components.
@@ -272,11 +286,16 @@ void Runtime::StartPending() {
         c->Awake();
       }
       if (!c->started_ && c->enabled) toStart.push_back(o.components_[i]);
+      else if (!c->started_) waitingToStart_.push_back(o.components_[i]);
     }
   });
   for (auto& c : toStart) {
-    if (c->started_ || !c->owner_ || c->owner_->destroyPending_) continue;
+    if (c->started_ || !c->owner_ || c->owner_->destroyPending_) {
+      if (!c->started_) waitingToStart_.push_back(c);
+      continue;
+    }
     c->started_ = true;
+    ++starts_;
     c->Start();
   }
 }
@@ -366,9 +385,11 @@ void Runtime::Step(float dt) {
 
   // Only scripts have frame calls of their own; the runtime's components are data.
   // Disabled ones are listed too: one may be switched on before the GUI passes.
-  std::vector<std::weak_ptr<Component>> list;
+  std::vector<std::weak_ptr<Component>>& list = scripts_;
   auto gather = [&] {
     list.clear();
+    scriptsVersion_ = treeVersion_;
+    scriptsStarts_ = starts_;
     VisitActive([&](Object& o) {
       for (auto& c : o.components_)
         if (c->kind_ == Component::Kind::Script && c->started_) list.push_back(c);
@@ -381,22 +402,45 @@ void Runtime::Step(float dt) {
     return c;
   };
 
-  uint64_t listed = gather();
-  for (auto& w : list)
-    if (auto c = live(w)) c->Update();
+  // The last frame's list holds while nothing was made, moved, shown, hidden or started since.
+  uint64_t listed = scriptsVersion_ == treeVersion_ && scriptsStarts_ == starts_ ? treeChanges_ : gather();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (auto c = live(list[i])) c->Update();
 
-  VisitActive([&](Object& o) {
-    for (auto& c : o.components_) {
-      if (c->kind_ == Component::Kind::Animator) static_cast<Animator*>(c.get())->Advance(dt);
-      else if (c->kind_ == Component::Kind::Particles) static_cast<ParticleSystem*>(c.get())->age += dt;
-    }
-  });
+  auto advance = [dt](Component* c) {
+    if (c->kind_ == Component::Kind::Animator) static_cast<Animator*>(c)->Advance(dt);
+    else static_cast<ParticleSystem*>(c)->age += dt;
+  };
+  auto advances = [](const Component& c) {
+    return c.kind_ == Component::Kind::Animator || c.kind_ == Component::Kind::Particles;
+  };
+  if (advancingVersion_ != treeVersion_) {
+    advancingVersion_ = treeVersion_;
+    advancing_.clear();
+    VisitActive([&](Object& o) {
+      for (auto& c : o.components_)
+        if (advances(*c)) advancing_.push_back(c.get());
+    });
+  }
+  for (size_t i = 0; i < advancing_.size(); ++i) {
+    advance(advancing_[i]);
+    if (advancingVersion_ == treeVersion_) continue;
+    // A pose changed the tree: the rest as the tree is now, each once.
+    const std::vector<Component*> done(advancing_.begin(), advancing_.begin() + static_cast<long>(i) + 1);
+    VisitActive([&](Object& o) {
+      for (size_t k = 0; k < o.components_.size(); ++k)
+        if (Component* c = o.components_[k].get(); advances(*c) && std::find(done.begin(), done.end(), c) == done.end())
+          advance(c);
+    });
+    advancingVersion_ = ~0ull;
+    break;
+  }
 
   for (int pass = 0; pass < guiPassesPerFrame; ++pass) {
     // The same objects as for Update unless one was shown, hidden or moved since.
     if (listed != treeChanges_) listed = gather();
-    for (auto& w : list)
-      if (auto c = live(w)) c->OnGUI();
+    for (size_t i = 0; i < list.size(); ++i)
+      if (auto c = live(list[i])) c->OnGUI();
   }
 
   RunDestroys();

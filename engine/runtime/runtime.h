@@ -94,6 +94,9 @@ class Runtime {
   std::vector<Object*> RootObjects() const;
   // Calls fn for every object of the scene and the survivors, depth first.
   void ForEachObject(const std::function<void(Object&)>& fn, bool includeInactive = true) const;
+  // Moves on whenever a lookup over the tree could answer differently: an object made,
+  // renamed, shown, hidden, moved, destroyed or given a component. Equal: same answers.
+  uint64_t treeVersion() const { return treeVersion_; }
 
   // --- resources
   void RegisterPrefab(const std::string& path, PrefabBuilder build);
@@ -183,7 +186,11 @@ class Runtime {
   void ApplySceneLoad();
   void BeginBuild() { ++building_; }
   // An object was shown, hidden or moved: lists of live components made this frame are stale.
-  void NoteTreeChange() { ++treeChanges_; }
+  void NoteTreeChange() {
+    ++treeChanges_;
+    ++treeVersion_;
+  }
+  void NoteObjectChange() { ++treeVersion_; }
   void EndBuild(Object* subtree);
   void AwakeTree(Object& o);
   void StartPending();
@@ -214,6 +221,18 @@ class Runtime {
   std::vector<ObjectRef> dueNow_;
   int building_ = 0;
   uint64_t treeChanges_ = 0;
+  uint64_t treeVersion_ = 0;
+  uint64_t starts_ = 0;  // components started so far
+  // What the last walk for components to start saw; with nothing changed since, the
+  // next walk would find nothing. Waiting: awoken but switched off, so not yet started.
+  uint64_t startWalkVersion_ = ~0ull;
+  std::vector<std::weak_ptr<Component>> waitingToStart_;
+  // The started scripts in tree order, kept from frame to frame while nothing changes.
+  std::vector<std::weak_ptr<Component>> scripts_;
+  uint64_t scriptsVersion_ = ~0ull, scriptsStarts_ = ~0ull;
+  // Animators and particle bursts in tree order, the same way.
+  std::vector<Component*> advancing_;
+  uint64_t advancingVersion_ = ~0ull;
   long frame_ = 0;
   float dt_ = 0;
   float time_ = 0;

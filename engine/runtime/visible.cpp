@@ -12,12 +12,22 @@
 namespace rt {
 namespace {
 
-// FNV-1a over raw bytes: fast, and the fields hashed are plain numbers.
+// Eight bytes a step, each multiplied in and folded down: the digest runs every
+// frame over the whole tree, and the fields hashed are plain numbers.
 class Hash {
  public:
   void Bytes(const void* p, size_t n) {
     const auto* b = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i) h_ = (h_ ^ b[i]) * 0x100000001b3ull;
+    for (; n >= 8; b += 8, n -= 8) {
+      uint64_t w;
+      std::memcpy(&w, b, 8);
+      Mix(w);
+    }
+    if (n > 0) {
+      uint64_t w = 0;
+      std::memcpy(&w, b, n);
+      Mix(w ^ (static_cast<uint64_t>(n) << 56));
+    }
   }
   template <class T>
   void Add(const T& v) {
@@ -34,6 +44,10 @@ class Hash {
   uint64_t value() const { return h_; }
 
  private:
+  void Mix(uint64_t w) {
+    h_ = (h_ ^ w) * 0x9e3779b97f4a7c15ull;
+    h_ ^= h_ >> 29;
+  }
   uint64_t h_ = 0xcbf29ce484222325ull;
 };
 

@@ -31,6 +31,31 @@ TEST(Raycast, HitsTheNearerOfTwoBoxesAndMissesPastItsLength) {
   EXPECT_FALSE(rt::Raycast(rt, {{0, 1, 0}, {0, 0, 1}}, 20, &hit));
 }
 
+TEST(Raycast, BoxesDeepInTurnedAndScaledGroupsAreMetWhereTheirOwnTransformsPutThem) {
+  // The cast shares each parent's matrix among its children; the distance must be the
+  // very number the box's own localToWorld gives, under a hidden sibling too.
+  rt::Runtime rt;
+  rt::Object* board = rt.CreateObject("Board");
+  board->SetLocalPosition({0.3f, -0.2f, 4});
+  board->SetLocalEulerAngles({30, 10, 5});
+  board->SetLocalScale({1.5f, 1.5f, 1.5f});
+  rt::Object* hidden = rt.CreateObject("Hidden", board);
+  hidden->SetActive(false);
+  hidden->AddComponent<rt::BoxCollider>()->size = {9, 9, 9};
+  rt::Object* row = rt.CreateObject("Row", board);
+  row->SetLocalPosition({-0.1f, 0.05f, 0});
+  row->SetLocalEulerAngles({0, 0, 20});
+  rt::Object* card = rt.CreateObject("Card", row);
+  card->SetLocalScale({0.7f, 0.7f, 0.3f});
+  auto* box = card->AddComponent<rt::BoxCollider>();
+  box->center = {0.05f, 0, 0};
+  const rt::Ray ray{{0.1f, 0.1f, 0}, glm::normalize(core::Vec3(0.02f, -0.03f, 1))};
+  rt::RaycastHit hit;
+  ASSERT_TRUE(rt::Raycast(rt, ray, 20, &hit));
+  EXPECT_EQ(hit.object, card);
+  EXPECT_EQ(hit.distance, rt::RayBoxDistance(ray, *box));
+}
+
 TEST(Camera, ScreenRayGoesThroughTheProjectedPoint) {
   rt::Runtime rt;
   rt.device().screenWidth = 540;
