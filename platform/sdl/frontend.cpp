@@ -16,9 +16,10 @@
 
 namespace sdlfe {
 namespace {
-// Ambient decorations move slowly; ten pictures a second show them well enough,
-// fewer for a large one: at most one window's worth of their pixels a second.
-constexpr float kAmbientSeconds = 0.1f;
+// Ambient decorations move slowly; five pictures a second show them well enough (each
+// costs a software GL about as much as ten seconds of the idle loop), fewer for a large
+// one: at most one window's worth of their pixels a second.
+constexpr float kAmbientSeconds = 0.2f;
 constexpr float kAmbientWindowsPerSecond = 1.0f;
 const char* const kSoftwareKey = "WindowSoftwareGL";
 

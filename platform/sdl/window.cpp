@@ -33,8 +33,9 @@ int RunWindow(rt::Runtime& rt, const WindowOptions& opt) {
   int unchanged = 0;
   while (!rt.quitDone() && (opt.maxFrames < 0 || fe.framesRun() < opt.maxFrames)) {
     if (!fe.PumpEvents()) {
-      // Minimised: no frames, and the time away does not count as game time.
-      fe.WaitForEvent(100);
+      // Minimised: no frames, and the time away does not count as game time. Showing the
+      // window again is an event and ends the wait at once.
+      fe.WaitForEvent(500);
       last = SDL_GetPerformanceCounter();
       continue;
     }

@@ -83,9 +83,9 @@ TEST_F(Idle, AmbientMotionIsShownAtALowerRate) {
     spin->SetLocalEulerAngles({0, 0, static_cast<float>(i)});
     drawn += Run(1);
   }
-  // One second of motion every frame, shown about ten times.
-  EXPECT_GE(drawn, 8);
-  EXPECT_LE(drawn, 12);
+  // One second of motion every frame, shown about five times.
+  EXPECT_GE(drawn, 4);
+  EXPECT_LE(drawn, 6);
 }
 
 TEST_F(Idle, PicturesLetTheirPixelsGoOnceUploaded) {
