@@ -16,11 +16,11 @@
 
 namespace sdlfe {
 namespace {
-// Ambient decorations move slowly; five pictures a second show them well enough (each
-// costs a software GL about as much as ten seconds of the idle loop), fewer for a large
-// one: at most one window's worth of their pixels a second.
-constexpr float kAmbientSeconds = 0.2f;
-constexpr float kAmbientWindowsPerSecond = 1.0f;
+// Ambient decorations move slowly; ten pictures a second show them well enough, fewer
+// for a large one: at most half a window's worth of their pixels a second (the menu's
+// sunburst drawn more often took a software GL three points of a core).
+constexpr float kAmbientSeconds = 0.1f;
+constexpr float kAmbientWindowsPerSecond = 0.5f;
 const char* const kSoftwareKey = "WindowSoftwareGL";
 
 // Whether a swap leaves the back buffer holding the frame it showed, as a CPU

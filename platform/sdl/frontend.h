@@ -79,7 +79,7 @@ class Frontend {
   bool skipUnchanged_ = false, redraw_ = true, drewThis_ = false;
   rt::VisibleDigest shown_;
   float ambientShownAt_ = 0;
-  float ambientEvery_ = 0.2f;  // seconds between pictures of ambient motion alone
+  float ambientEvery_ = 0.1f;  // seconds between pictures of ambient motion alone
   std::unique_ptr<Fonts> fonts_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Sound> sound_;

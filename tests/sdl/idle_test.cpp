@@ -83,9 +83,9 @@ TEST_F(Idle, AmbientMotionIsShownAtALowerRate) {
     spin->SetLocalEulerAngles({0, 0, static_cast<float>(i)});
     drawn += Run(1);
   }
-  // One second of motion every frame, shown about five times.
-  EXPECT_GE(drawn, 4);
-  EXPECT_LE(drawn, 6);
+  // One second of motion every frame, shown about ten times.
+  EXPECT_GE(drawn, 8);
+  EXPECT_LE(drawn, 12);
 }
 
 TEST_F(Idle, PicturesLetTheirPixelsGoOnceUploaded) {
@@ -188,13 +188,14 @@ TEST_P(KeptFrames, LargeAmbientMotionIsShownLessOften) {
   spin->AddComponent<rt::SpriteRenderer>()->sprite = scene_.faces[0]->GetComponent<rt::SpriteRenderer>()->sprite;
   Frame();
   long drawn = 0;
-  for (int i = 0; i < 120; ++i) {
+  for (int i = 0; i < 240; ++i) {
     spin->SetLocalEulerAngles({0, 0, static_cast<float>(i)});
     drawn += Frame();
   }
-  // Two seconds of motion over most of the window: about a picture a second, not ten.
+  // Four seconds of motion over most of the window: a picture every two seconds or so,
+  // not ten a second.
   EXPECT_GE(drawn, 1);
-  EXPECT_LE(drawn, 4);
+  EXPECT_LE(drawn, 3);
 }
 
 TEST_P(KeptFrames, AChangeNothingShowsDrawsNoPixel) {
