@@ -31,7 +31,7 @@ struct PathCase {
   float ringShift;  // in column steps, on both points
 };
 
-const PathCase kCases[] = {
+const PathCase kPaths[] = {
     {"neighbours", {}, {}, {3, 4}, {4, 4}, 2, 0, {}, {}, 0},
     {"one gap in a row", {{2, 1}}, {}, {1, 1}, {3, 1}, 1, 2, {2, 1}, {2, 1}, 0},
     {"one gap in a column", {{4, 4}}, {}, {4, 3}, {4, 5}, 1, 2, {4, 4}, {4, 4}, 0},
@@ -68,7 +68,7 @@ class PathSearch : public BoardTest {};
 
 TEST_F(PathSearch, ResultsAndRecordedPoints) {
   m.ComputeScreenOffset(1080, 1920);
-  for (const PathCase& c : kCases) {
+  for (const PathCase& c : kPaths) {
     SCOPED_TRACE(c.what);
     Load(EasyBoard(c.free, c.obstacles));
     m.TrackPos0 = m.TrackPos1 = core::Vec3(7.0f);

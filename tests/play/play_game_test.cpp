@@ -23,11 +23,11 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+constexpr float kFrame = 1.0f / 60.0f;
 
 class PlayGame : public test_support::GameTest {
  protected:
-  PlayGame() : GameTest(kDt), store(std::make_shared<rt::MemoryStore>()) {
+  PlayGame() : GameTest(kFrame), store(std::make_shared<rt::MemoryStore>()) {
     rt.SetStore(store);
     content::RegisterAll(rt);
   }
@@ -122,8 +122,8 @@ TEST_F(PlayGame, ClearedEasyBoardStoresTheRecordAndShowsThePanel) {
   for (int i = 0; i < 400 && !Active("FinalPanel/FinalPass"); ++i) Frames(1);
   ASSERT_TRUE(Active("FinalPanel/FinalPass"));
   // 0.1 + 3.0 + 0.1 s, each rounded up to whole frames, plus the frames that see the end.
-  EXPECT_GE((rt.frameCount() - clearedAt) * kDt, 3.2f);
-  EXPECT_LE((rt.frameCount() - clearedAt) * kDt, 3.2f + 6 * kDt);
+  EXPECT_GE((rt.frameCount() - clearedAt) * kFrame, 3.2f);
+  EXPECT_LE((rt.frameCount() - clearedAt) * kFrame, 3.2f + 6 * kFrame);
   EXPECT_EQ(play()->GameOverType, 290);
   EXPECT_EQ(store->GetInt("RecordCount0_0"), 1);
   EXPECT_FLOAT_EQ(store->GetFloat("RecordTime0_0"), runTime);
@@ -148,7 +148,7 @@ TEST_F(PlayGame, LostBoardShowsGameOverAndWritesNoRecord) {
   EXPECT_EQ(rt.State<game::Round>().removablePairs, 0);
   for (int i = 0; i < 400 && !Active("FinalPanel/GameOver"); ++i) Frames(1);
   ASSERT_TRUE(Active("FinalPanel/GameOver"));
-  EXPECT_NEAR((rt.frameCount() - lostAt) * kDt, 3.0f, 4 * kDt);
+  EXPECT_NEAR((rt.frameCount() - lostAt) * kFrame, 3.0f, 4 * kFrame);
   EXPECT_FALSE(store->HasKey("RecordCount0_0"));
   EXPECT_FALSE(store->HasKey("RecordTime0_0"));
   Frames(2);

@@ -7,11 +7,11 @@
 namespace {
 
 // Left and right ends of the white ink on row band [y0, y1).
-struct Ink {
+struct RowInk {
   int x0 = 1 << 30, x1 = -1;
 };
-Ink WhiteInk(const rt::Image& img, int y0, int y1) {
-  Ink k;
+RowInk WhiteInk(const rt::Image& img, int y0, int y1) {
+  RowInk k;
   for (int y = y0; y < y1; ++y)
     for (int x = 0; x < img.width; ++x) {
       const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
@@ -47,18 +47,18 @@ TEST(LabelPlace, CentredWordsKeepClearOfTheLeft) {
   auto row = [&](int i) { return WhiteInk(img, 50 + 150 * i, 100 + 150 * i); };
   const int left = 120, clear = 120 + 100, middle = 120 + 150;
   // Short words: on the middle of the whole rectangle.
-  const Ink shortWords = row(0);
+  const RowInk shortWords = row(0);
   ASSERT_GE(shortWords.x1, 0);
   EXPECT_NEAR((shortWords.x0 + shortWords.x1) / 2.0, middle, 4);
   // Long words: slid right just past the kept room; without it they would start inside.
-  const Ink slid = row(1), unslid = row(2);
+  const RowInk slid = row(1), unslid = row(2);
   ASSERT_GE(slid.x1, 0);
   EXPECT_GE(slid.x0, clear - 1);
   EXPECT_LE(slid.x0, clear + 3);
   EXPECT_LT(unslid.x0, clear - 10);
   EXPECT_GE(unslid.x0, left - 1);
   // Words too many for the room beside it break onto lines there, inside the rectangle.
-  const Ink wrapped = WhiteInk(img, 900 / 2 - 40, 900 / 2 + 90);
+  const RowInk wrapped = WhiteInk(img, 900 / 2 - 40, 900 / 2 + 90);
   ASSERT_GE(wrapped.x1, 0);
   EXPECT_GE(wrapped.x0, clear - 1);
   EXPECT_LE(wrapped.x1, left + 300);
