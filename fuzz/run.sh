@@ -2,10 +2,12 @@
 # The fuzz targets. fuzz/run.sh TARGET SECONDS fuzzes one and keeps new inputs and
 # crashes in fuzz/corpus/TARGET; fuzz/run.sh --check [RUNS] runs every target a fixed
 # number of runs over its corpus, keeps nothing and fails if one crashes (./test).
+# ORCHARD_FUZZ_BUILD names the build folder (build-fuzz); one configured already is
+# used as it is, so ./test can hand over its sanitizer build.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
-build="build-fuzz"
+build=${ORCHARD_FUZZ_BUILD:-build-fuzz}
 targets=$(cd "$here" && for f in ./*.cpp; do basename "$f" .cpp; done | tr '\n' ' ')
 usage="usage: fuzz/run.sh TARGET SECONDS | fuzz/run.sh --check [RUNS]; targets: $targets"
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds the web page into build-web/ (open build-web/index.html through a web server).
+# scripts/build-web.sh [cmake options...]: the options go to the first configure of build-web/cmake.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$root/build-web
@@ -12,7 +13,7 @@ export NODE_PATH=/usr/share/nodejs
 if [ ! -f "$out/cmake/build.ninja" ]; then
   launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  emcmake cmake -S "$root" -B "$out/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+  emcmake cmake -S "$root" -B "$out/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "$@" >/dev/null
 fi
 ninja -C "$out/cmake" --quiet orchard-web
 cp "$out/cmake/app/web/orchard.js" "$out/cmake/app/web/orchard.wasm" "$out/"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the web page and drives it in Debian's chromium; compares its board with the window's.
+# scripts/test-web.sh [cmake options...]: the options go to scripts/build-web.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/build-web.sh"
+"$root/scripts/build-web.sh" "$@"
 # The window draws the same board, seed and frame as the page does in the browser test.
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
