@@ -1,5 +1,6 @@
 // Frames of the real game drawn by the window front end offscreen and waited for (glFinish):
-// the Hard board's opening, the standing board, and pairs being removed, at phone sizes.
+// the Hard board's opening (a launch's first, whose pictures are made as it plays, and a
+// later game's), the standing board, and pairs being removed, at phone sizes.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -27,7 +28,7 @@ double ProcessCpu() {
   getrusage(RUSAGE_SELF, &u);
   return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
 }
-enum Phase { kOpening = 0, kIdle = 1, kRemoval = 2 };
+enum Phase { kOpening = 0, kIdle = 1, kRemoval = 2, kOpeningAgain = 3 };
 
 // One window and one game on the Hard board, started again when a phase runs out.
 struct Game {
@@ -101,9 +102,10 @@ void BM_GameFrame(benchmark::State& state) {
     state.SkipWithError(err.c_str());
     return;
   }
+  const bool opening = phase == kOpening || phase == kOpeningAgain;
   auto setUp = [&] {
     g.Deal();
-    if (phase != kOpening) g.UntilReady();
+    if (!opening) g.UntilReady();
     if (phase == kRemoval) g.StartBot();
   };
   g.Deal();
@@ -112,13 +114,21 @@ void BM_GameFrame(benchmark::State& state) {
     state.SkipWithError("the Hard board did not deal 90 tiles");
     return;
   }
+  if (phase == kOpeningAgain) {
+    // A first game's opening drawn far enough to make all of its pictures.
+    g.Deal();
+    for (int i = 0; i < 60; ++i) g.Frame();
+  }
   setUp();
   double cpu = 0;
   double from = ProcessCpu();
+  long made = 0;  // pictures made and uploaded in timed frames
   for (auto _ : state) {
+    const long uploads = g.fe.renderer().textureUploads();
     g.Frame();
+    made += g.fe.renderer().textureUploads() - uploads;
     const auto& round = g.rt.State<game::Round>();
-    const bool over = phase == kOpening ? round.ReadyRunFlag : phase == kRemoval && round.CardAmount < 40;
+    const bool over = opening ? round.ReadyRunFlag : phase == kRemoval && round.CardAmount < 40;
     if (over) {
       state.PauseTiming();
       cpu += ProcessCpu() - from;
@@ -131,11 +141,12 @@ void BM_GameFrame(benchmark::State& state) {
   state.counters["cpu_ms/frame"] = 1000 * cpu / static_cast<double>(state.iterations());
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draw_calls"] = g.fe.renderer().stats().drawCalls;
+  state.counters["pictures_made"] = static_cast<double>(made);
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
   b->ArgNames({"w", "h", "phase"});
-  for (int phase : {kOpening, kIdle, kRemoval}) {
+  for (int phase : {kOpening, kIdle, kRemoval, kOpeningAgain}) {
     b->Args({540, 960, phase});
     b->Args({1080, 1920, phase});
   }

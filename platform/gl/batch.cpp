@@ -63,6 +63,7 @@ bool QuadBatch::Init(bool es, std::string* error) {
 void QuadBatch::Clear() {
   verts_.clear();
   runs_.clear();
+  bounds_.clear();
   calls_ = 0;
 }
 
@@ -116,7 +117,8 @@ void QuadBatch::Upload() {
   glBindVertexArray(0);
 }
 
-void QuadBatch::Track(DamageTracker& damage, const core::Mat4& viewProj, int W, int H, uint64_t pass) const {
+void QuadBatch::Track(DamageTracker& damage, const core::Mat4& viewProj, int W, int H, uint64_t pass) {
+  bounds_.assign(verts_.size() / 4, PixelRect{});
   for (const Run& r : runs_)
     for (size_t q = r.firstQuad; q < r.firstQuad + r.quads; ++q) {
       const Vertex* v = &verts_[q * 4];
@@ -125,21 +127,31 @@ void QuadBatch::Track(DamageTracker& damage, const core::Mat4& viewProj, int W, 
       h.Bytes(v, 4 * sizeof(Vertex));
       const core::Vec3 c[4] = {{v[0].x, v[0].y, v[0].z}, {v[1].x, v[1].y, v[1].z}, {v[2].x, v[2].y, v[2].z},
                                {v[3].x, v[3].y, v[3].z}};
-      damage.Add(h.value(), ProjectedBounds(viewProj, c, 4, W, H));
+      bounds_[q] = ProjectedBounds(viewProj, c, 4, W, H);
+      damage.Add(h.value(), bounds_[q]);
     }
 }
 
-void QuadBatch::DrawUploaded(const core::Mat4& viewProj) {
+void QuadBatch::DrawUploaded(const core::Mat4& viewProj, const PixelRect* clip) {
   if (runs_.empty()) return;
   glUseProgram(prog_);
   glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(viewProj));
   glUniform1i(uTex_, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
+  const bool cull = clip && bounds_.size() * 4 == verts_.size();
   for (const Run& r : runs_) {
+    // Quads that miss the rectangle add no pixel there: only the stretch of a run from
+    // its first to its last quad that reaches it is drawn, or none of it.
+    size_t first = r.firstQuad, last = r.firstQuad + r.quads;
+    if (cull) {
+      while (first < last && !Overlaps(bounds_[first], *clip)) ++first;
+      while (last > first && !Overlaps(bounds_[last - 1], *clip)) --last;
+      if (first == last) continue;
+    }
     glBindTexture(GL_TEXTURE_2D, r.tex);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.quads * 6), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(r.firstQuad * 6 * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((last - first) * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(first * 6 * sizeof(uint32_t)));
     ++calls_;
   }
   glBindVertexArray(0);

@@ -29,10 +29,11 @@ class QuadBatch {
     DrawUploaded(viewProj);
   }
   void Upload();
-  // Draws what the last Upload sent, again as often as asked (once per damaged rectangle).
-  void DrawUploaded(const core::Mat4& viewProj);
+  // Draws what the last Upload sent, again as often as asked (once per damaged rectangle);
+  // with `clip`, only the runs of tracked quads that reach into it.
+  void DrawUploaded(const core::Mat4& viewProj, const PixelRect* clip = nullptr);
   // Hands every quad to the tracker, in drawing order; `pass` tells batches apart.
-  void Track(DamageTracker& damage, const core::Mat4& viewProj, int W, int H, uint64_t pass) const;
+  void Track(DamageTracker& damage, const core::Mat4& viewProj, int W, int H, uint64_t pass);
   int drawCalls() const { return calls_; }
   size_t quadCount() const { return verts_.size() / 4; }
 
@@ -51,6 +52,7 @@ class QuadBatch {
   size_t indexQuads_ = 0, vboBytes_ = 0;
   std::vector<Vertex> verts_;
   std::vector<Run> runs_;
+  std::vector<PixelRect> bounds_;  // of each quad, once tracked
   int calls_ = 0;
 };
 

@@ -227,7 +227,8 @@ void Renderer::TrackMeshes(const core::Mat4& viewProj, int W, int H) {
     }
 }
 
-void Renderer::DrawPasses(const core::Mat4& viewProj, bool world, const std::vector<MeshRun>& runs, int W, int H) {
+void Renderer::DrawPasses(const core::Mat4& viewProj, bool world, const std::vector<MeshRun>& runs, const PixelRect* clip,
+                          int W, int H) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (world) {
@@ -243,10 +244,10 @@ void Renderer::DrawPasses(const core::Mat4& viewProj, bool world, const std::vec
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
-    world_.DrawUploaded(viewProj);
+    world_.DrawUploaded(viewProj, clip);
     glDisable(GL_POLYGON_OFFSET_FILL);
   }
-  DrawUI(W, H);
+  DrawUI(W, H, clip);
 }
 
 bool Renderer::Draw(const rt::Runtime& rt, int W, int H, bool show) {
@@ -326,7 +327,7 @@ bool Renderer::Draw(const rt::Runtime& rt, int W, int H, bool show) {
       glEnable(GL_SCISSOR_TEST);
       glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
     }
-    DrawPasses(viewProj, world, runs[i], W, H);
+    DrawPasses(viewProj, world, runs[i], whole ? nullptr : &r, W, H);
     stats_.redrawnPixels += r.area();
   }
   glDisable(GL_SCISSOR_TEST);

@@ -90,9 +90,10 @@ class Renderer {
   void EmitLine(const rt::LineRenderer& l, const core::Vec3& eye);
   void EmitParticles(const rt::ParticleSystem& p, const rt::Camera& cam);
   void EmitUI(const rt::Runtime& rt, int width, int height);
-  void DrawUI(int width, int height);
+  void DrawUI(int width, int height, const PixelRect* clip);
   void TrackMeshes(const core::Mat4& viewProj, int W, int H);
-  void DrawPasses(const core::Mat4& viewProj, bool world, const std::vector<MeshRun>& runs, int W, int H);
+  void DrawPasses(const core::Mat4& viewProj, bool world, const std::vector<MeshRun>& runs, const PixelRect* clip, int W,
+                  int H);
   void EmitUITree(const rt::Object& o, float W, float H);
   void EmitImage(const rt::UIImage& img, const rt::Rect& r, float scale);
   void EmitText(const rt::UIText& t, const rt::Rect& r, float scale);

@@ -38,12 +38,12 @@ core::Mat4 UIProjection(int W, int H) {
   return glm::ortho(0.0f, static_cast<float>(W), static_cast<float>(H), 0.0f, -1.0f, 1.0f);
 }
 
-void Renderer::DrawUI(int W, int H) {
+void Renderer::DrawUI(int W, int H, const PixelRect* clip) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  ui_.DrawUploaded(UIProjection(W, H));
+  ui_.DrawUploaded(UIProjection(W, H), clip);
   stats_.drawCalls += ui_.drawCalls();
 }
 
