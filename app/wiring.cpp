@@ -12,6 +12,7 @@
 #include "board/level_names.h"
 #include "content/scenes/content.h"
 #include "game/state.h"
+#include "screens/bonus/bonus_offer.h"
 #include "screens/start/menu_screen.h"
 #include "engine/core/log.h"
 #include "engine/core/cli.h"
@@ -51,6 +52,7 @@ bool SetUpGame(rt::Runtime& rt, const AppOptions& opt, long seed, std::string* e
 
   // The command line decides for this run; otherwise the menu's stored switch.
   start::ReadStoredSwitches(rt);
+  bonus::ReadStoredReward(rt);
   auto& settings = rt.State<game::Choice>();
   if (!opt.deal.empty()) settings.WinnableDeals = opt.deal == "winnable";
   board::Gravity gravity;

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/board_state.h"
+#include "board_view/board_component.h"
 #include "game/state.h"
 #include "engine/runtime/physics.h"
 
@@ -200,10 +201,21 @@ Json StateJson(rt::Runtime& rt) {
   const bool playing = rt.activeScene() == "MainGame";
   Json cursor = nullptr;
   if (playing && p.CursorShown()) cursor = {p.CursorX, p.CursorY};
+  const rt::Object* scripts = playing ? rt.Find("Scripts") : nullptr;
+  const auto* cube = scripts ? scripts->GetComponent<board_view::BoardComponent>() : nullptr;
+  const bool turned = playing && p.BonusCard >= 0;
+  // What is won waits in the choice for the next board, on any screen.
+  const game::Reward& next = m.NextReward;
   o["play"] = {{"clock", playing ? Num(p.Clock) : Json(0)},
                {"paused", playing && p.Paused},
                {"undo", playing ? p.UndoSteps : 0},
-               {"cursor", cursor}};
+               {"cursor", cursor},
+               {"gravity", playing ? board::GravityName(b.gravity) : "none"},
+               {"sliding", cube && cube->board.MoveTime > 0},
+               {"bonus", {{"offered", playing && p.BonusOffered},
+                          {"card", turned ? Json(p.BonusCard) : Json(nullptr)},
+                          {"kind", turned ? Json(p.BonusKind) : Json(nullptr)},
+                          {"pending", {{"hints", next.extraHints}, {"winnable", next.winnableDeal}}}}}};
   Json taps = Json::array();
   for (const auto& t : TappableObjects(rt)) {
     const auto ctr = t.rect.center();

@@ -12,6 +12,19 @@ struct Reward {
   bool any() const { return extraHints > 0 || winnableDeal; }
 };
 
+// A won reward waits in the store under this key until the next board takes it:
+// 0 (or no key) none, 1 one more hint, 2 a winnable deal.
+inline constexpr const char* kStoredRewardKey = "BonusReward";
+inline int StoredRewardCode(const Reward& r) { return r.winnableDeal ? 2 : r.extraHints > 0 ? 1 : 0; }
+// False, and *out untouched, for a number no reward is stored as.
+inline bool RewardFromStoredCode(int code, Reward* out) {
+  if (code < 0 || code > 2) return false;
+  *out = {};
+  out->extraHints = code == 1 ? 1 : 0;
+  out->winnableDeal = code == 2;
+  return true;
+}
+
 // The player's choice of board, the allowances and settings that go with it.
 struct Choice {
   int ReshuffleCount = 0;
@@ -45,6 +58,12 @@ struct Round {
   bool UndoUsed = false;
   int CursorX = -1, CursorY = -1;  // the keyboard cursor's cell; -1 while hidden
   bool CursorShown() const { return CursorX >= 0 && CursorY >= 0; }
+  // Screen rows an end panel keeps between: under the top bar and the promotion's room, above
+  // the shelf; set by the play screen when a panel goes up.
+  float PanelTop = 0, PanelBottom = 0;
+  // The bonus round on the cleared panel: dealt yet, and the card turned (-1 none yet).
+  bool BonusOffered = false;
+  int BonusCard = -1, BonusKind = -1;
 };
 
 // What the screens ask of the advertisement scheduler, and its settings.
@@ -61,6 +80,9 @@ struct AdRequests {
   // neither a bar nor a panel's buttons.
   bool BannerOnTop = false;
   float BannerEdgeGap = 0;
+  // Screen pixels a full-width promotion takes on this screen, 0 with promotions off: the
+  // room the end panels leave for it under the top bar before it has loaded.
+  float BannerRoom = 0;
   // Filled by the settings loader.
   std::string AD_BANNER_ID;
   std::string AD_INTER_ID;

@@ -45,4 +45,26 @@ bool ComputeUIRect(const Object& obj, float W, float H, Rect* out, float* scaleO
   return true;
 }
 
+void FitBetween(Object& canvas, const Object& box, Vec2 base, float top, float bottom, float W, float H,
+                float least) {
+  auto* c = canvas.GetComponent<Canvas>();
+  const auto* bt = box.GetComponent<RectTransform>();
+  if (!c || !bt || W <= 0 || H <= 0 || base.x <= 0 || base.y <= 0) return;
+  c->referenceResolution = base;
+  const float room = bottom - top;
+  const float natural = bt->sizeDelta.y * c->ScaleFor(W, H);
+  const float k = natural > room && natural > 0 ? std::max(least, room / natural) : 1.0f;
+  // A larger reference resolution draws everything on the canvas smaller, words included.
+  c->referenceResolution = base / k;
+  Rect r;
+  float scale = 1;
+  if (!ComputeUIRect(box, W, H, &r, &scale) || scale <= 0) return;
+  const float want = r.h >= room ? top + 0.5f * (room - r.h) : std::clamp(r.y, top, bottom - r.h);
+  const float dy = (want - r.y) / scale;
+  for (size_t i = 0; i < canvas.childCount(); ++i) {
+    auto* t = canvas.child(i)->GetComponent<RectTransform>();
+    if (t && t->anchorMin == t->anchorMax) t->anchoredPosition.y += dy;
+  }
+}
+
 }  // namespace rt

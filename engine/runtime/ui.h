@@ -108,4 +108,11 @@ class UIButton : public Component {
 // Returns false for objects outside any canvas.
 bool ComputeUIRect(const Object& obj, float screenW, float screenH, Rect* out, float* scale = nullptr);
 
+// Stands the children of `canvas` (an object with a Canvas) as one group so that `box`, one of
+// them, lies between the screen rows `top` and `bottom`: moved as little as need be, and shrunk
+// (down to `least` of its size) when it is taller than the room. `base` is the reference
+// resolution the group was made for. Stretched children, such as a shade, stay as they are.
+void FitBetween(Object& canvas, const Object& box, Vec2 base, float top, float bottom, float screenW,
+                float screenH, float least = 0.6f);
+
 }  // namespace rt

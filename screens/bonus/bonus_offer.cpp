@@ -36,6 +36,19 @@ game::Reward RewardOf(int kind) {
 
 const char* RewardLine(const game::Reward& r) { return r.winnableDeal ? kWonWinnable : kWonHint; }
 
+void ReadStoredReward(rt::Runtime& rt) {
+  const rt::KeyValueStore& store = rt.store();
+  if (!store.HasKey(game::kStoredRewardKey)) return;
+  // A whole number is asked for; a fraction or text reads as the default, which no reward has.
+  const int code = store.GetInt(game::kStoredRewardKey, -1);
+  game::Reward r;
+  if (!game::RewardFromStoredCode(code, &r)) {
+    core::Log(std::string("Stored ") + game::kStoredRewardKey + " is not 0, 1 or 2; no bonus for the next board");
+    return;
+  }
+  rt.State<game::Choice>().NextReward = r;
+}
+
 void BonusOffer::Start() {
   cards_ = gameObject()->GetComponent<BonusScript>();
   if (!cards_) core::Log("BonusOffer: no BonusScript beside it, no bonus round");
@@ -52,12 +65,13 @@ void BonusOffer::Offer() {
   cards_->BonusStart1();
   MakeRoom();
   Show(kCaption, true);
+  runtime().State<game::Round>().BonusOffered = true;
   stage_ = Stage::Dealt;
 }
 
-// The cards lie on the board, under the panel's canvas: the board's ground goes,
-// the panel's frame and buttons move down below the row, its shade goes, and the
-// lines sit above the row.
+// The cards lie on the board, under the panel's canvas: the board's ground goes, the
+// panel stands below the row (shrunk if the room to the shelf is short), its shade
+// goes, and the lines sit above the row.
 void BonusOffer::MakeRoom() {
   rt::Runtime& r = runtime();
   rt::Camera* cam = r.mainCamera();
@@ -72,14 +86,14 @@ void BonusOffer::MakeRoom() {
   const float depth = 0.5f * kCardDepth;
   const float top = cam->WorldToScreenPoint(slot + rt::Vec3(0, 0, depth)).y;
   const float bottom = cam->WorldToScreenPoint(slot - rt::Vec3(0, 0, depth)).y;
-  const float shift = std::max(0.0f, (bottom + kRoom * scale - box.y) / scale);
   // The cleared board's ground would cover cards lying at its height.
   if (rt::Object* ground = r.Find("FrameGroup")) ground->SetActive(false);
-  for (size_t i = 0; i < canvas->childCount(); ++i) {
-    rt::Object* o = canvas->child(i);
-    if (o->name() == "Shade") o->SetActive(false);
-    if (auto* t = o->GetComponent<rt::RectTransform>()) t->anchoredPosition.y += shift;
-  }
+  if (rt::Object* shade = canvas->Find("Shade")) shade->SetActive(false);
+  const game::Round& round = r.State<game::Round>();
+  const float below = std::max(round.PanelTop, bottom + kRoom * scale);
+  const float shelf = round.PanelBottom > 0 ? round.PanelBottom : h;
+  rt::FitBetween(*canvas, *frame, {1080, 1920}, below, shelf, w, h);
+  rt::ComputeUIRect(*frame, w, h, &box, &scale);
   for (const char* line : {kCaption, kWonHint, kWonWinnable})
     if (rt::Object* o = r.Find(line))
       if (auto* t = o->GetComponent<rt::RectTransform>()) t->anchoredPosition.y = (top - 0.5f * h) / scale - kRoom - 40;
@@ -133,6 +147,10 @@ void BonusOffer::Update() {
       const int kind = std::atoi(name.substr(name.rfind('_') + 1).c_str());
       const game::Reward reward = RewardOf(kind);
       r.State<game::Choice>().NextReward = reward;
+      // Kept until the next board takes it, so quitting first does not lose it.
+      r.store().SetInt(game::kStoredRewardKey, game::StoredRewardCode(reward));
+      r.State<game::Round>().BonusCard = chosen_;
+      r.State<game::Round>().BonusKind = kind;
       core::Log("Bonus card kind " + std::to_string(kind) + (reward.winnableDeal ? ": a winnable deal" : ": one more hint"));
       Show(kCaption, false);
       Show(RewardLine(reward), true);

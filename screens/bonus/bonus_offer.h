@@ -14,6 +14,9 @@ class BonusScript;
 game::Reward RewardOf(int kind);
 // The cleared panel's line that says a reward (its words are the content's).
 const char* RewardLine(const game::Reward& r);
+// The reward the last run won and no board has taken yet, from the store into the
+// choice; a value no reward is stored as is logged and left alone.
+void ReadStoredReward(rt::Runtime& rt);
 
 class BonusOffer : public rt::Component {
  public:

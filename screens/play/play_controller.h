@@ -77,6 +77,8 @@ class PlayController : public rt::Component {
   void ShowGameOverPanel();
   // Screen pixels from the screen's top to the foot of the top bar; 0 without one.
   float TopBarHeight() const;
+  // Stands an end panel between the bars, clear of the promotion hung under the top one.
+  void FitEndPanel(rt::Object* panel);
 
   // Button handlers.
   void OnHint();

@@ -59,6 +59,9 @@ void PlayController::Start() {
   // What the last board's bonus card won is this board's to use, once.
   round.reward = choice.NextReward;
   choice.NextReward = {};
+  rt::KeyValueStore& store = r.store();
+  if (store.HasKey(game::kStoredRewardKey) && store.GetInt(game::kStoredRewardKey, -1) != 0)
+    store.SetInt(game::kStoredRewardKey, 0);
   choice.ReshuffleCount = 0;
   choice.HintCount = (EasyBoard() ? 3 : 1) + round.reward.extraHints;
   Gravity = board_view::GravityFor(choice);
@@ -79,6 +82,8 @@ void PlayController::Start() {
   round.UndoSteps = 0;
   round.UndoUsed = false;
   round.CursorX = round.CursorY = -1;
+  round.BonusOffered = false;
+  round.BonusCard = round.BonusKind = -1;
   r.SetSoundsHeld(false);
   RunStep = PlayStep::Begin;
 }

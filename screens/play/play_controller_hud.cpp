@@ -22,6 +22,8 @@ void TextRef::Set(const std::string& s) const {
 namespace {
 // Long enough to read past the board's opening.
 constexpr float kBonusNoteTime = 8.0f;
+// Canvas units an end panel keeps from the bars and the promotion.
+constexpr float kPanelGap = 16;
 
 void Show(const rt::ObjectRef& o, bool on) {
   if (o) o->SetActive(on);
@@ -107,6 +109,7 @@ void PlayController::ShowFinalPanel() {
   Show(runtime().Find("FinalPanel/FinalPass/Canvas/NoteRecord"), newRecord_);
   Show(runtime().Find("FinalPanel/FinalPass/Canvas/NoteUndo"), undone);
   Show(FinalPanel, true);
+  FitEndPanel(FinalPanel.get());
 }
 
 float PlayController::TopBarHeight() const {
@@ -117,7 +120,27 @@ float PlayController::TopBarHeight() const {
   return std::max(0.0f, r.y + r.h);
 }
 
-void PlayController::ShowGameOverPanel() { Show(GameOverPanel, true); }
+void PlayController::ShowGameOverPanel() {
+  Show(GameOverPanel, true);
+  FitEndPanel(GameOverPanel.get());
+}
+
+void PlayController::FitEndPanel(rt::Object* panel) {
+  rt::Runtime& r = runtime();
+  rt::Object* canvas = panel ? panel->Find("Canvas") : nullptr;
+  rt::Object* frame = canvas ? canvas->Find("FrameImage") : nullptr;
+  const rt::Object* shelf = r.Find("MenuPanel/Canvas/BottomImage");
+  const float w = static_cast<float>(r.screenWidth()), h = static_cast<float>(r.screenHeight());
+  rt::Rect bottom;
+  float scale = 1;
+  if (!frame || !shelf || !rt::ComputeUIRect(*shelf, w, h, &bottom, &scale)) return;
+  // Canvas units kept free on each side; the promotion's room is kept whether or not it has loaded.
+  const float gap = kPanelGap * scale;
+  auto& round = r.State<game::Round>();
+  round.PanelTop = TopBarHeight() + r.State<game::AdRequests>().BannerRoom + gap;
+  round.PanelBottom = bottom.y - gap;
+  rt::FitBetween(*canvas, *frame, {1080, 1920}, round.PanelTop, round.PanelBottom, w, h);
+}
 
 void PlayController::ShowBonusNote() {
   const game::Reward& reward = runtime().State<game::Round>().reward;

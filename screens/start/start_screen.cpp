@@ -28,6 +28,8 @@ void StartScreen::OpenMenu() { runtime().LoadScene("Menu"); }
 
 void StartScreen::Update() {
   if (!BannerViewExistFlag && bannerView) bannerView->Hide();
+  // The window may change shape at any frame; the end panels read it when they stand.
+  runtime().State<game::AdRequests>().BannerRoom = client ? client->SmartBannerHeightInPixels() : 0.0f;
 
   if (StartTime > 0) {
     StartTime -= runtime().deltaTime();

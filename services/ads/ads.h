@@ -116,6 +116,8 @@ class AdsClient {
   virtual std::shared_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size, int x, int y) = 0;
   virtual std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) = 0;
   virtual std::shared_ptr<RewardedAd> CreateRewarded(const std::string& unitId) = 0;
+  // Screen pixels a full-width banner would take on this screen now; 0 when none can show.
+  virtual float SmartBannerHeightInPixels() const { return 0; }
 };
 
 }  // namespace rt::ads

@@ -23,6 +23,16 @@ class HouseAdsPump : public Component {
 
 float DpScale(const Runtime& rt) { return rt.device().dpi > 0 ? rt.device().dpi / 160.0f : 1.0f; }
 
+// The usual smart-banner heights for short, phone and tall screens. A window wider than any phone
+// or small tablet (600 units) counts as 600 wide: a desktop's dots per inch would otherwise leave a
+// phone-shaped window's banner a sliver.
+float SmartBannerHeight(const Runtime& rt) {
+  const float unit = std::max(DpScale(rt), rt.screenWidth() / 600.0f);
+  const float heightDp = rt.screenHeight() / unit;
+  const float h = heightDp <= 400 ? 32.0f : heightDp <= 720 ? 50.0f : 90.0f;
+  return h * unit;
+}
+
 template <class F, class... A>
 void Fire(const F& handler, A&&... args) {
   const F copy = handler;  // the handler may replace itself
@@ -110,13 +120,7 @@ class HouseBanner : public BannerView,
     const Runtime& rt = c->runtime();
     const float k = DpScale(rt);
     if (!size_.fullWidth) return {size_.width * k, size_.height * k};
-    // The usual smart-banner heights for short, phone and tall screens. A window wider than any phone
-    // or small tablet (600 units) counts as 600 wide: a desktop's dots per inch would otherwise leave a
-    // phone-shaped window's banner a sliver.
-    const float unit = std::max(k, rt.screenWidth() / 600.0f);
-    const float heightDp = rt.screenHeight() / unit;
-    const float h = heightDp <= 400 ? 32.0f : heightDp <= 720 ? 50.0f : 90.0f;
-    return {static_cast<float>(rt.screenWidth()), h * unit};
+    return {static_cast<float>(rt.screenWidth()), SmartBannerHeight(rt)};
   }
 
   void MakeView() {
@@ -289,6 +293,8 @@ class HouseRewarded : public RewardedAd, public FullScreenAd, public std::enable
 HouseAdsClient::HouseAdsClient(Runtime& rt, HouseAdsOptions opt) : rt_(rt), opt_(std::move(opt)) {}
 
 HouseAdsClient::~HouseAdsClient() = default;
+
+float HouseAdsClient::SmartBannerHeightInPixels() const { return opt_.enabled ? SmartBannerHeight(rt_) : 0.0f; }
 
 void HouseAdsClient::Initialize(const std::string& appId) {
   appId_ = appId;

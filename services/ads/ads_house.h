@@ -58,6 +58,7 @@ class HouseAdsClient : public AdsClient, public std::enable_shared_from_this<Hou
   Object* root() const { return root_.get(); }
   Runtime& runtime() const { return rt_; }
   const HouseAdsOptions& options() const { return opt_; }
+  float SmartBannerHeightInPixels() const override;
 
   // Runs finished loads and queued events; called once a frame by the pump.
   void Pump(float dt);
