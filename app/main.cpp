@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     icon.cache = rt.pictureCache();
     icon.make = [](rt::TextRasterizer*) { return art::AppIcon(64); };
     w.icon = icon.Pixels(nullptr);
+    w.title = content::WindowTitle(rt);
     status = RunWindowGame(rt, w);
 #endif
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/level_names.h"
+#include "content/strings/strings.h"
 #include "content/scenes/parts.h"
 #include "game/state.h"
 #include "engine/core/random.h"
@@ -34,6 +35,10 @@ std::string FirstScene(rt::Runtime& rt, const Options& opt) {
   menu.SelDiff = choice->selDiff;
   menu.SelLevel = choice->random ? rt.random().Range(0, 16) : choice->selLevel;
   return "MainGame";
+}
+
+std::string WindowTitle(const rt::Runtime& rt) {
+  return Say(Phrase::WindowTitle, start::InterfaceLanguage(rt.device().systemLanguage) == "Chinese");
 }
 
 }  // namespace content

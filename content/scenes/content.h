@@ -19,5 +19,7 @@ struct Options {
 void RegisterAll(rt::Runtime& rt, const Options& opt = {});
 // The scene the game opens with.
 std::string FirstScene(rt::Runtime& rt, const Options& opt = {});
+// The window's title in the language the screens will have.
+std::string WindowTitle(const rt::Runtime& rt);
 
 }  // namespace content

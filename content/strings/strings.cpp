@@ -12,6 +12,7 @@ struct Row {
 constexpr Row kRows[] = {
     {Phrase::GameName, {"Orchard", "果园"}},
     {Phrase::TitleName, {"Orchard", "果园连连看"}},
+    {Phrase::WindowTitle, {"Orchard", "果园"}},
     {Phrase::TitleTagline, {"pairs in the garden", "配对消除"}},
     {Phrase::MenuEasy, {"Easy", "简单"}},
     {Phrase::MenuHard, {"Hard", "困难"}},

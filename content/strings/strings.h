@@ -9,6 +9,7 @@ enum class Phrase {
   // Start screen, title and menu
   GameName,       // the logo's name
   TitleName,      // the menu title's name
+  WindowTitle,    // the window's title bar and the page's tab
   TitleTagline,
   MenuEasy,
   MenuHard,

@@ -118,7 +118,7 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
   for (size_t i = 0; i < choices.size(); ++i) {
     const ContextChoice& c = choices[i];
     SetAttributes(c);
-    window_ = SDL_CreateWindow("Orchard", place.x, place.y, place.w, place.h,
+    window_ = SDL_CreateWindow(opt.title.c_str(), place.x, place.y, place.w, place.h,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
       why = SDL_GetError();

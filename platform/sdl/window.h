@@ -22,6 +22,7 @@ struct WindowOptions {
   // Fixed frame time for repeatable runs (screenshots, tests); 0: real time.
   float fixedDt = 0;
   rt::Image icon;  // the window's icon; none when empty
+  std::string title;  // the title bar's words, in the player's language
 };
 
 // Opens the window and runs the game until it quits. Returns the exit status:

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "content/art/art_text.h"
+#include "content/scenes/content.h"
 #include "content/strings/strings.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 
@@ -26,6 +28,20 @@ TEST(Strings, EveryRoleHasEnglishAndChineseWords) {
   EXPECT_STREQ(content::Say(Phrase::HudLevel, true), "关卡");
   // A role outside the table reads as no words rather than as memory past its end.
   EXPECT_STREQ(content::Say(Phrase::Count, true), "");
+}
+
+// The title bar says the game's name in the language the screens will have; the English one is as it was.
+TEST(Strings, TheWindowTitleComesFromTheTableInTheDevicesLanguage) {
+  const struct {
+    const char* device;
+    const char* title;
+  } cases[] = {{"English", "Orchard"},        {"", "Orchard"},           {"French", "Orchard"},
+               {"ChineseSimplified", "果园"}, {"ChineseTraditional", "果园"}};
+  for (const auto& c : cases) {
+    rt::Runtime rt;
+    rt.device().systemLanguage = c.device;
+    EXPECT_EQ(content::WindowTitle(rt), c.title) << c.device;
+  }
 }
 
 // Words written straight into a screen's code would be missed by translators; the
