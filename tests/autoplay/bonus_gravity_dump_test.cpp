@@ -82,7 +82,9 @@ TEST_F(PlayGame, TheDumpNamesTheBoardsFallingDirection) {
     bool fell = false;
     for (int x = 0; x <= value.maxX; ++x)
       for (int y = 0; y <= value.maxY; ++y) fell |= board::Board::IsTile(value.tiles[x][y]) && value.tiles[x][y] != before[x][y];
-    if (c.gravity == 0) EXPECT_FALSE(fell) << "no falls without a direction";
+    if (c.gravity == 0) {
+      EXPECT_FALSE(fell) << "no falls without a direction";
+    }
     falls += fell;
     EXPECT_EQ(nlohmann::json::parse(autoplay::DumpStateJson(rt))["play"]["sliding"].get<bool>(), fell) << c.name;
     Seconds(1.0f);

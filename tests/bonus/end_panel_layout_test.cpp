@@ -109,8 +109,11 @@ class EndPanelLayout : public playtest::PlayGame, public ::testing::WithParamInt
       }
     // The panel keeps its buttons readable: shrunk, but not past 60 %.
     const float natural = 860 * rt::Canvas().ScaleFor(W(), H());
-    for (const auto& [name, r] : p)
-      if (name == "panel") EXPECT_GE(r.h, 0.6f * natural - 0.5f) << Name(GetParam()) << ", " << when;
+    for (const auto& [name, r] : p) {
+      if (name == "panel") {
+        EXPECT_GE(r.h, 0.6f * natural - 0.5f) << Name(GetParam()) << ", " << when;
+      }
+    }
   }
   void WaitForPanel(const std::string& panel) {
     for (int i = 0; i < 400 && !Active("FinalPanel/" + panel); ++i) Frames(1);
