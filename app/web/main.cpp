@@ -8,6 +8,7 @@
 
 #include "autoplay/state_dump.h"
 #include "board/level_names.h"
+#include "screens/bonus/bonus_offer.h"
 #include "screens/start/menu_screen.h"
 #include "content/scenes/content.h"
 #include "engine/core/log.h"
@@ -37,6 +38,8 @@ EM_JS(char*, js_browser_locale, (), {
   stringToUTF8(v, p, n);
   return p;
 });
+
+EM_JS(void, js_set_title, (const char* title), { document.title = UTF8ToString(title); });
 
 std::string Take(char* p) {
   std::string s = p ? p : "";
@@ -72,6 +75,7 @@ EMSCRIPTEN_KEEPALIVE const char* orchard_dump_state() {
 EMSCRIPTEN_KEEPALIVE double orchard_pixel_ratio() { return g_page ? g_page->pixelRatio() : 1.0; }
 EMSCRIPTEN_KEEPALIVE double orchard_frames_run() { return g_page ? static_cast<double>(g_page->framesRun()) : 0; }
 EMSCRIPTEN_KEEPALIVE double orchard_frames_drawn() { return g_page ? static_cast<double>(g_page->framesDrawn()) : 0; }
+EMSCRIPTEN_KEEPALIVE int orchard_sounds_playing() { return g_page ? g_page->soundsPlaying() : 0; }
 }
 
 int main() {
@@ -81,6 +85,8 @@ int main() {
   g_rt = &rt;
   const std::string lang = Take(js_query("lang"));
   rt.device().systemLanguage = lang.empty() ? rt::LanguageFromLocale(Take(js_browser_locale())) : lang;
+  // The page's own title is the English one until the game knows the language.
+  js_set_title(content::WindowTitle(rt).c_str());
   rt.SetStore(std::make_shared<webfe::BrowserStore>());
   static webfe::PageFrontend page(rt);
   g_page = &page;
@@ -90,6 +96,7 @@ int main() {
     return 1;
   }
   start::ReadStoredSwitches(rt);
+  bonus::ReadStoredReward(rt);
   content::Options copt;
   copt.noAds = !Take(js_query("noads")).empty();
   const std::string board = Take(js_query("board"));

@@ -100,6 +100,8 @@ struct PageEvents {
     if (e->hidden) {
       fe->rt_.input().focused = false;
       fe->rt_.input().focusLost = true;
+      // No frame runs while hidden, so the pause would not reach the sounds until the page is back.
+      fe->sound_.StopAll();
     }
     fe->SetHidden(e->hidden != 0);
     return EM_FALSE;
@@ -226,6 +228,9 @@ void PageFrontend::Frame(double now) {
   UpdateSize();
   rt_.Step(static_cast<float>(dt));
   for (const rt::PlayedSound& s : rt_.TakeSounds()) sound_.Play(s);
+  // As in the window: what rings when the game pauses stops; clips after it play again.
+  if (rt_.soundsHeld() && !soundsHeld_) sound_.StopAll();
+  soundsHeld_ = rt_.soundsHeld();
   ++frames_;
   // A canvas not drawn to keeps showing its last picture: frames that would
   // look the same cost no drawing, which a phone's battery notices.

@@ -30,6 +30,7 @@ class PageFrontend {
   double pixelRatio() const { return ratio_; }
   long framesRun() const { return frames_; }
   long framesDrawn() const { return drawn_; }
+  int soundsPlaying() const { return sound_.Playing(); }
 
  private:
   static int OnFrame(double now, void* self);
@@ -48,6 +49,7 @@ class PageFrontend {
   double ratio_ = 1;
   double last_ = -1;
   bool hidden_ = false, running_ = false;
+  bool soundsHeld_ = false;  // the game held its sounds in the last frame
   bool fingerActive_ = false, mouseDown_ = false;
   long finger_ = 0;
   long frames_ = 0, drawn_ = 0;

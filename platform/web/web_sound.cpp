@@ -76,4 +76,19 @@ void WebSound::Play(const rt::PlayedSound& s) {
   alSourcePlay(src);
 }
 
+int WebSound::Playing() const {
+  int n = 0;
+  for (const ALuint src : sources_) {
+    ALint state = 0;
+    alGetSourcei(src, AL_SOURCE_STATE, &state);
+    n += state == AL_PLAYING;
+  }
+  return n;
+}
+
+void WebSound::StopAll() {
+  if (!context_) return;
+  for (const ALuint src : sources_) alSourceStop(src);
+}
+
 }  // namespace webfe

@@ -20,6 +20,10 @@ class WebSound {
   void Start();
   // Clips asked for before Start are dropped: the player has not touched yet.
   void Play(const rt::PlayedSound& s);
+  // Cuts every clip that is playing (the game paused, or the page went away).
+  void StopAll();
+  // Clips ringing now.
+  int Playing() const;
   bool open() const { return context_ != nullptr; }
 
  private:

@@ -97,6 +97,17 @@ try {
   const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
   const page = await phone.newPage();
   watch(page);
+  // The page's audio contexts, so the test can hold their clocks.
+  await page.addInitScript(() => {
+    window.audioContexts = [];
+    const Base = window.AudioContext;
+    window.AudioContext = class extends Base {
+      constructor(...a) {
+        super(...a);
+        window.audioContexts.push(this);
+      }
+    };
+  });
   await page.goto(base + "?seed=11&noads=1");
   await page.waitForFunction(() => window.orchard && window.orchard.times.firstFrame, null, { timeout: 30000 });
   results.firstFrameMs = await page.evaluate(() => window.orchard.times.firstFrame);
@@ -117,6 +128,37 @@ try {
   assert.ok(await playPair(page, s), "the fresh board has a joinable pair");
   s = await state(page);
   assert.equal(tiles(s).length, before - 2, "two taps on a joinable pair remove two tiles");
+
+  // A page that loses focus pauses, and the clip ringing then stops there, as in the window;
+  // after going on, a tap is heard again. The page's audio clock is held meanwhile, so a clip
+  // ends only when the game stops it, not by running out first.
+  const audioClock = (run) => page.evaluate((on) => Promise.all(window.audioContexts.map((c) => (on ? c.resume() : c.suspend()))), run);
+  const ring = async () => {
+    const t = tiles(await settled(page))[0];
+    await page.touchscreen.tap(t.center[0], t.center[1]);
+    return page.evaluate(() => new Promise((resolve) => {
+      let frames = 0;
+      const look = () => (window.orchard.soundsPlaying() > 0 || ++frames > 120 ? resolve(window.orchard.soundsPlaying()) : requestAnimationFrame(look));
+      look();
+    }));
+  };
+  await audioClock(false);
+  results.soundsRingingBeforeBlur = await ring();
+  assert.ok(results.soundsRingingBeforeBlur > 0, "a tap on a tile is heard");
+  results.soundsRingingWhenPaused = await page.evaluate(() => new Promise((resolve) => {
+    window.dispatchEvent(new Event("blur"));
+    const look = () => (window.orchard.dumpState().play.paused ? resolve(window.orchard.soundsPlaying()) : requestAnimationFrame(look));
+    requestAnimationFrame(look);
+  }));
+  assert.equal(results.soundsRingingWhenPaused, 0, "the pause stops the page's sounds");
+  await audioClock(true);
+  await page.evaluate(() => window.dispatchEvent(new Event("focus")));
+  s = await state(page);
+  const resume = s.tappable.find((t) => t.name === "PbResume");
+  assert.ok(resume, "the pause sheet is up: " + s.tappable.map((t) => t.name));
+  await page.touchscreen.tap(resume.center[0], resume.center[1]);
+  await until(page, "play going on", (n) => !n.play.paused);
+  assert.ok((await ring()) > 0, "after the pause a tap is heard again");
 
   // Sound off with the mouse, then the board cleared and Home, which keeps the setting.
   const sound = tappable(s, "PbSoundOn");

@@ -53,6 +53,8 @@
     times,
     // Frames the game ran and the ones that showed something new, so were drawn.
     frames: () => (times.started === undefined ? null : {run: Module._orchard_frames_run(), drawn: Module._orchard_frames_drawn()}),
+    // Clips ringing now.
+    soundsPlaying: () => (times.started === undefined ? 0 : Module._orchard_sounds_playing()),
     // The game's state as --dump-state writes it, with every rectangle in CSS pixels of the page.
     dumpState() {
       if (times.started === undefined) return null;
