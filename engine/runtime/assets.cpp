@@ -32,6 +32,13 @@ const Image& Sprite::Pixels(TextRasterizer* text) const {
   return *image_;
 }
 
+Image Sprite::TakePixels(TextRasterizer* text) const {
+  Pixels(text);
+  Image out = std::move(*image_);
+  image_.reset();
+  return out;
+}
+
 const std::vector<float>& AudioClip::Samples() const {
   if (!samples_) samples_ = std::make_shared<std::vector<float>>(make ? make() : std::vector<float>{});
   return *samples_;

@@ -46,6 +46,9 @@ struct Sprite {
   // Lets the pixels go once a front end keeps them elsewhere (a GPU texture);
   // a later Pixels() draws them again.
   void DropPixels() const { image_.reset(); }
+  // The pixels moved out, for a front end that keeps them elsewhere from now on; a
+  // later Pixels() draws them again.
+  Image TakePixels(TextRasterizer* text) const;
   bool holdsPixels() const { return image_ != nullptr; }
 
  private:

@@ -41,13 +41,19 @@ rt::Image DiscImage(int n) {
 }
 }  // namespace
 
-std::vector<uint8_t> Premultiply(const rt::Image& img) {
-  std::vector<uint8_t> out(img.rgba.size());
-  for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
-    const unsigned a = img.rgba[i + 3];
-    for (int c = 0; c < 3; ++c) out[i + c] = static_cast<uint8_t>((img.rgba[i + c] * a + 127) / 255);
-    out[i + 3] = static_cast<uint8_t>(a);
+namespace {
+void PremultiplyInPlace(std::vector<uint8_t>* rgba) {
+  auto& px = *rgba;
+  for (size_t i = 0; i + 3 < px.size(); i += 4) {
+    const unsigned a = px[i + 3];
+    for (int c = 0; c < 3; ++c) px[i + c] = static_cast<uint8_t>((px[i + c] * a + 127) / 255);
   }
+}
+}  // namespace
+
+std::vector<uint8_t> Premultiply(const rt::Image& img) {
+  std::vector<uint8_t> out = img.rgba;
+  PremultiplyInPlace(&out);
   return out;
 }
 
@@ -59,19 +65,31 @@ int LevelsFor(int w, int h) {
 }
 }  // namespace
 
-GLuint UploadTexture(const rt::Image& img, bool mipmaps) {
-  if (img.empty()) return 0;
+namespace {
+GLuint UploadPremultiplied(PixelLevel base, bool mipmaps) {
   GLuint t = 0;
   glGenTextures(1, &t);
   glBindTexture(GL_TEXTURE_2D, t);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  PixelLevel base{img.width, img.height, Premultiply(img)};
-  const int levels = mipmaps ? LevelsFor(img.width, img.height) : 1;
-  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, img.width, img.height);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, base.rgba.data());
+  const int levels = mipmaps ? LevelsFor(base.width, base.height) : 1;
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, base.width, base.height);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, base.width, base.height, GL_RGBA, GL_UNSIGNED_BYTE, base.rgba.data());
   SetFilters(mipmaps);
   if (mipmaps) UploadLowerLevels(std::move(base), 0, 0, levels);
   return t;
+}
+
+// The picture's own pixels, premultiplied where they lie: no second copy of a large picture.
+PixelLevel Premultiplied(rt::Image img) {
+  PixelLevel px{img.width, img.height, std::move(img.rgba)};
+  PremultiplyInPlace(&px.rgba);
+  return px;
+}
+}  // namespace
+
+GLuint UploadTexture(const rt::Image& img, bool mipmaps) {
+  if (img.empty()) return 0;
+  return UploadPremultiplied({img.width, img.height, Premultiply(img)}, mipmaps);
 }
 
 TextureStore::~TextureStore() {
@@ -80,7 +98,7 @@ TextureStore::~TextureStore() {
 }
 
 void TextureStore::Init() {
-  disc_ = Place(DiscImage(64));
+  disc_ = Place(Premultiplied(DiscImage(64)));
   const float cu = (disc_.uv.x + disc_.uv.z) * 0.5f, cv = (disc_.uv.y + disc_.uv.w) * 0.5f;
   white_ = disc_;
   white_.uv = {cu, cv, cu, cv};
@@ -91,26 +109,26 @@ TexRegion TextureStore::Get(const std::shared_ptr<rt::Sprite>& sprite, rt::TextR
   auto it = bySprite_.find(sprite.get());
   // A freed sprite's address can come back for a new one; the weak owner tells.
   if (it != bySprite_.end() && it->second.owner.lock() == sprite) return it->second.region;
-  const rt::Image& img = sprite->Pixels(text);
+  // The texture holds them from now on; a CPU copy of every picture was half the memory.
+  rt::Image img = sprite->TakePixels(text);
   TexRegion r;
   if (!img.empty()) {
     ++uploads_;
-    if (img.width > kOwnAbove || img.height > kOwnAbove) {
-      r.tex = UploadTexture(img, true);
-      r.width = r.texWidth = img.width;
-      r.height = r.texHeight = img.height;
+    const int w = img.width, h = img.height;
+    if (w > kOwnAbove || h > kOwnAbove) {
+      r.tex = UploadPremultiplied(Premultiplied(std::move(img)), true);
+      r.width = r.texWidth = w;
+      r.height = r.texHeight = h;
       own_.push_back(r.tex);
     } else {
-      r = Place(img);
+      r = Place(Premultiplied(std::move(img)));
     }
   }
   bySprite_[sprite.get()] = {sprite, r};
-  // The texture holds them now; a CPU copy of every picture was half the memory.
-  sprite->DropPixels();
   return r;
 }
 
-TexRegion TextureStore::Place(const rt::Image& img) {
+TexRegion TextureStore::Place(PixelLevel img) {
   // Whole blocks of the grid: each picture's lower levels are made from its own block alone.
   auto grid = [](int n) { return (n + kAlign - 1) / kAlign * kAlign; };
   const int w = grid(img.width + 2 * kPad), h = grid(img.height + 2 * kPad);
@@ -142,7 +160,7 @@ TexRegion TextureStore::Place(const rt::Image& img) {
     page = &pages_.back();
   }
   // Pad by repeating the edge pixels, so filtering never pulls in a neighbour.
-  const auto src = Premultiply(img);
+  const std::vector<uint8_t> src = std::move(img.rgba);
   std::vector<uint8_t> buf(static_cast<size_t>(w) * h * 4);
   for (int y = 0; y < h; ++y) {
     const int sy = std::clamp(y - kPad, 0, img.height - 1);

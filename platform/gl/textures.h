@@ -6,6 +6,7 @@
 
 #include "engine/runtime/assets.h"
 #include "platform/gl/gl.h"
+#include "platform/gl/mips.h"
 
 namespace sdlfe {
 
@@ -48,7 +49,7 @@ class TextureStore {
     bool shared = true;  // small pictures share it; a large one has it to itself
     int shelfX = 0, shelfY = 0, shelfH = 0;
   };
-  TexRegion Place(const rt::Image& img);
+  TexRegion Place(PixelLevel premultiplied);
   struct Entry {
     std::weak_ptr<rt::Sprite> owner;
     TexRegion region;

@@ -51,6 +51,19 @@ TEST_F(PictureCacheTest, SecondLaunchReadsTheDrawnPicture) {
   EXPECT_EQ(again.rgba, Drawn().rgba);
 }
 
+TEST_F(PictureCacheTest, TakenPixelsLeaveNoneBehindAndComeBackFromTheFile) {
+  cache = rt::PictureCache::Open(root.string(), "1.0", "English");
+  rt::Sprite s;
+  s.path = "Sprite/test/face";
+  s.cache = cache;
+  s.make = [this](rt::TextRasterizer*) { ++draws; return Drawn(); };
+  EXPECT_EQ(s.TakePixels(nullptr).rgba, Drawn().rgba);
+  EXPECT_FALSE(s.holdsPixels());
+  EXPECT_EQ(s.TakePixels(nullptr).rgba, Drawn().rgba) << "asked again, they are read back";
+  EXPECT_EQ(draws, 1);
+  EXPECT_FALSE(s.holdsPixels());
+}
+
 TEST_F(PictureCacheTest, DamagedFilesAreRedrawnAndMendedForTheNextLaunch) {
   struct Damage {
     const char* name;
