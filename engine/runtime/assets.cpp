@@ -34,7 +34,8 @@ const Image& Sprite::Pixels(TextRasterizer* text) const {
 
 Image Sprite::TakePixels(TextRasterizer* text) const {
   Pixels(text);
-  Image out = std::move(*image_);
+  // A copied sprite shares the pixels; only the last holder may move them out.
+  Image out = image_.use_count() == 1 ? std::move(*image_) : *image_;
   image_.reset();
   return out;
 }
