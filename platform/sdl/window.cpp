@@ -17,6 +17,9 @@ constexpr float kLongestStep = 0.1f;  // a stall must not fast-forward the game
 // A game that has shown nothing new for a few frames runs 20 frames a second until
 // input or a change wakes it: its timers (the clock, a hint) are no later than that.
 constexpr double kIdleFrameSeconds = 1.0 / 20.0;
+// Paused, the game's timers stand still and only input (which ends the wait) changes
+// what is shown, so an unchanged paused game looks far less often.
+constexpr double kPausedIdleFrameSeconds = 1.0 / 4.0;
 constexpr int kIdleAfter = 3;
 }  // namespace
 
@@ -57,7 +60,8 @@ int RunWindow(rt::Runtime& rt, const WindowOptions& opt) {
     // Vsync may be refused (Xvfb) or not wait at all (offscreen): cap here. A frame
     // that showed nothing new waits for input instead, so a tap is taken at once.
     unchanged = drawn ? 0 : unchanged + 1;
-    const double frame = unchanged >= kIdleAfter ? kIdleFrameSeconds : kFrameSeconds;
+    const double idle = rt.soundsHeld() ? kPausedIdleFrameSeconds : kIdleFrameSeconds;
+    const double frame = unchanged >= kIdleAfter ? idle : kFrameSeconds;
     const double spent = (SDL_GetPerformanceCounter() - start) / freq;
     const auto rest = static_cast<int>((frame - spent) * 1000.0);
     if (rest > 0 && drawn) SDL_Delay(static_cast<Uint32>(rest));
