@@ -4,6 +4,7 @@
 #include "platform/gl/gl.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -43,6 +44,16 @@ bool SwapKeepsPixels(SDL_Window* window, int w, int h) {
     }
   }
   return kept;
+}
+
+// epoxy asks whether a GLX context is current before it looks up each GL function,
+// and it looks for GLX in libGL.so.1 only if that library is loaded already: in an
+// EGL window it is not, so every first call of a function opened the file again
+// (60 ms of the first frame here). Loaded once, the question is cheap; a missing
+// libGL changes nothing.
+void LoadGlxLibrary() {
+  static void* const handle = dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL);
+  (void)handle;
 }
 
 struct ContextChoice {
@@ -98,6 +109,7 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
     return false;
   }
   sdl_ = true;
+  LoadGlxLibrary();
   const char* driver = SDL_GetCurrentVideoDriver();
   // SDL falls back to its invisible driver when there is no display; a game
   // nobody can see is only wanted when asked for by name.
