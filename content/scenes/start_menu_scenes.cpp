@@ -133,6 +133,18 @@ void BuildMenuDecor(rt::Runtime& rt, rt::Object* group) {
   small->SetLocalScale({0.4f, 0.4f, 1});
 }
 
+// The menu's own pictures, in the order its first frame draws them: made in that order,
+// the small ones share their atlas page in the same places as when the menu makes them.
+// The start screen already holds the backdrop; the help sheet waits for its button.
+std::vector<std::shared_ptr<rt::Sprite>> MenuPictures(const rt::Runtime& rt, bool zh) {
+  std::vector<std::shared_ptr<rt::Sprite>> out;
+  for (const char* path : {"General/Sunburst", "General/Blossom", "General/MyStyle0", zh ? "Menu/title_zh" : "Menu/title",
+                           "Menu/button_easy", "Menu/button_hard", "Menu/button_random", "Menu/button_help",
+                           "Menu/button_winnable"})
+    out.push_back(rt.LoadSprite(path));
+  return out;
+}
+
 }  // namespace
 
 void BuildStartScene(rt::Runtime& rt, const Options& opt) {
@@ -161,6 +173,8 @@ void BuildStartScene(rt::Runtime& rt, const Options& opt) {
   auto* script = rt.CreateObject("StartScript")->AddComponent<start::StartScreen>();
   script->APPID = ads.appId;
   script->client = std::make_shared<rt::ads::HouseAdsClient>(rt, house);
+  // The menu follows the hold; its pictures are made while this screen stands still.
+  rt.PrepareAhead(MenuPictures(rt, lang == "Chinese"));
 }
 
 void BuildMenuScene(rt::Runtime& rt) {

@@ -1,5 +1,6 @@
 // The game runtime: scenes, frames, resources, input, time, sound requests.
 #pragma once
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -114,6 +115,20 @@ class Runtime {
   Object* Instantiate(const std::string& prefab, const Vec3& pos, const Quat& rot, Object* parent = nullptr);
   const std::map<std::string, std::shared_ptr<Sprite>>& sprites() const { return sprites_; }
   const std::map<std::string, std::shared_ptr<AudioClip>>& clips() const { return clips_; }
+  // Pictures a later screen shows at once, in the order it first draws them: a front end
+  // makes them ahead in frames that change nothing, so that screen opens without the wait.
+  void PrepareAhead(const std::vector<std::shared_ptr<Sprite>>& sprites) {
+    for (const auto& s : sprites)
+      if (s) ahead_.push_back(s);
+  }
+  // The next picture to make ahead, taken off the list; null when none is left.
+  std::shared_ptr<Sprite> TakeNextToPrepare() {
+    if (ahead_.empty()) return nullptr;
+    auto s = std::move(ahead_.front());
+    ahead_.pop_front();
+    return s;
+  }
+  size_t waitingToPrepare() const { return ahead_.size(); }
 
   // --- frames
   // Runs one frame of `dt` seconds: load, start, update, GUI passes, destroys.
@@ -209,6 +224,7 @@ class Runtime {
   std::shared_ptr<const PictureCache> pictureCache_;
   std::map<std::string, std::shared_ptr<AudioClip>> clips_;
   std::map<std::string, std::shared_ptr<Material>> materials_;
+  std::deque<std::shared_ptr<Sprite>> ahead_;
   std::shared_ptr<Object> sceneRoot_;
   std::shared_ptr<Object> keepRoot_;
   std::string activeScene_;

@@ -53,6 +53,8 @@ class Renderer {
   bool keptFrames() const { return kept_; }
   const FrameStats& stats() const { return stats_; }
   long textureUploads() const { return textures_.uploads(); }
+  // Puts the sprite's picture on the GPU now, as its first draw would.
+  void Prepare(const std::shared_ptr<rt::Sprite>& sprite) { textures_.Get(sprite, &fonts_); }
   size_t cachedTexts() const { return text_.size(); }
 
  private:

@@ -246,7 +246,10 @@ bool Frontend::StepAndDraw(float dt) {
       ambientShownAt_ = rt_.time();
     }
   }
-  if (!drewThis_) return false;
+  if (!drewThis_) {
+    PrepareAhead();
+    return false;
+  }
   // A frame the digest let through may still change no pixel (an object off screen).
   const bool ambientOnly = skipUnchanged_ && !redraw_ && mainShown == shown_.main;
   drewThis_ = renderer_->Draw(rt_, dw_, dh_, redraw_ || !skipUnchanged_);
@@ -255,9 +258,17 @@ bool Frontend::StepAndDraw(float dt) {
     const float share = static_cast<float>(renderer_->stats().redrawnPixels) / (static_cast<float>(dw_) * dh_);
     ambientEvery_ = std::max(kAmbientSeconds, share / kAmbientWindowsPerSecond);
   }
-  if (!drewThis_) return false;
+  if (!drewThis_) {
+    PrepareAhead();
+    return false;
+  }
   ++drawn_;
   return true;
+}
+
+void Frontend::PrepareAhead() {
+  // One picture a frame: a large one takes 10 to 20 ms, well within an unchanged frame's wait.
+  if (auto sprite = rt_.TakeNextToPrepare()) renderer_->Prepare(sprite);
 }
 
 rt::Image Frontend::ReadPixels() const { return ReadFrame(dw_, dh_); }

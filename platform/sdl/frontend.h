@@ -63,6 +63,8 @@ class Frontend {
 
  private:
   void UpdateDevice();
+  // Makes one of the pictures a later screen wants, in a frame that drew nothing.
+  void PrepareAhead();
   void SetIcon(const rt::Image& icon);
   void ToggleFullscreen();  // F11: the desktop's size, and back
   rt::Runtime& rt_;

@@ -82,6 +82,36 @@ TEST_P(LanguageRule, StoresTheLanguageAndPicksThePictures) {
   EXPECT_EQ(rt.State<game::Choice>().language, c.stored) << "the title animation leaves the language alone";
 }
 
+// Every picture the menu opens with is made behind the start screen, or is on it already.
+TEST_P(LanguageRule, TheMenusPicturesAreMadeBehindTheStartScreen) {
+  language = GetParam().device;
+  Boot();
+  auto shown = [&] {
+    std::set<std::string> paths;
+    rt.ForEachObject(
+        [&](rt::Object& o) {
+          for (const auto& c : o.components()) {
+            if (!c->enabled) continue;
+            if (auto* s = dynamic_cast<const rt::SpriteRenderer*>(c.get()); s && s->sprite) paths.insert(s->sprite->path);
+            if (auto* i = dynamic_cast<const rt::UIImage*>(c.get()); i && i->sprite) paths.insert(i->sprite->path);
+          }
+        },
+        false);
+    return paths;
+  };
+  std::set<std::string> ready = shown();
+  const std::set<std::string> onStart = ready;
+  std::vector<std::string> ahead;
+  while (auto s = rt.TakeNextToPrepare()) ahead.push_back(s->path);
+  EXPECT_EQ(rt.waitingToPrepare(), 0u);
+  ready.insert(ahead.begin(), ahead.end());
+  EXPECT_EQ(ready.size(), onStart.size() + ahead.size()) << "nothing is made twice";
+  RunUntilScene("Menu");
+  Frames(1);
+  for (const std::string& p : shown()) EXPECT_TRUE(ready.count(p)) << p << " is made only when the menu shows it";
+  EXPECT_TRUE(ready.count(GetParam().title));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Names, LanguageRule,
     ::testing::Values(LanguageCase{"ChineseSimplified", "Chinese", "Menu/title_zh", "Menu/help_zh", "General/logo_zh"},
