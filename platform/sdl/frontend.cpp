@@ -23,6 +23,7 @@ namespace {
 constexpr float kAmbientSeconds = 0.1f;
 constexpr float kAmbientWindowsPerSecond = 0.5f;
 const char* const kSoftwareKey = "WindowSoftwareGL";
+constexpr int kSignalLookMs = 1000;
 
 // Whether a swap leaves the back buffer holding the frame it showed, as a CPU
 // renderer's copy to the window does: two frames a shade off black are shown and
@@ -224,12 +225,24 @@ void Frontend::ToggleFullscreen() {
     core::Log(std::string("Fullscreen refused: ") + SDL_GetError());
 }
 
-void Frontend::WaitForEvent(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
+void Frontend::WaitForEvent(int ms) {
+  if (ms >= 0) {
+    SDL_WaitEventTimeout(nullptr, ms);
+    return;
+  }
+  // A SIGTERM or Ctrl+C becomes a quit event only when events are pumped; one that comes
+  // just before the wait would wait with it: a pump once a second keeps it heard.
+  while (SDL_WaitEventTimeout(nullptr, kSignalLookMs) == 0) SDL_PumpEvents();
+}
+
+bool Frontend::RestSound() { return !sound_ || sound_->Rest(); }
 
 bool Frontend::StepAndDraw(float dt) {
   UpdateDevice();
   script_.Apply(rt_, frames_);
   rt_.Step(dt);
+  // Back from a pause the device is taken at once, before the player's next tap wants it.
+  if (sound_ && !rt_.soundsHeld()) sound_->Wake();
   for (const rt::PlayedSound& s : rt_.TakeSounds())
     if (sound_) sound_->Play(s);
   if (sound_ && rt_.soundsHeld() && !soundsHeld_) sound_->StopAll();

@@ -29,8 +29,14 @@ class Frontend {
   // Drains the event queue into the runtime's input; false while the window
   // is minimised or hidden (no frame should run then).
   bool PumpEvents();
-  // Blocks up to `ms` for the next event (used while hidden, so it is no busy loop).
+  // Blocks up to `ms` for the next event (used while hidden, so it is no busy loop);
+  // a negative `ms` waits for as long as it takes.
   void WaitForEvent(int ms);
+  // Lets the sound device go while no clip rings (paused, hidden); the first clip or
+  // frame that is heard again takes it back. True when it rests, or there is none.
+  // Letting go waits for the device's thread to end (60 ms with SDL's dummy driver),
+  // so it is for a game that has gone still, not for the frame that paused it.
+  bool RestSound();
   // Script input, screen size, one Step, its sounds, and the frame drawn (not yet
   // shown). True when it was drawn; see SetSkipUnchanged.
   bool StepAndDraw(float dt);

@@ -16,19 +16,22 @@ namespace sdlfe {
 namespace {
 constexpr int kChannels = 32;  // removals, clicks and the ending cue may overlap
 
+bool OpenDevice() { return Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0; }
+
 bool OpenMixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) return true;
+  if (OpenDevice()) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
 // ALSA prints a screenful of its own lines when there is no card; the one
 // line of ours says it all, so its stderr is muted while the device opens.
-bool OpenMixerQuietly() {
+template <class F>
+bool Quietly(F open) {
   const int saved = dup(2);
-  const int null = open("/dev/null", O_WRONLY);
+  const int null = ::open("/dev/null", O_WRONLY);
   if (saved >= 0 && null >= 0) dup2(null, 2);
-  const bool ok = OpenMixer();
+  const bool ok = open();
   if (saved >= 0 && null >= 0) dup2(saved, 2);
   if (null >= 0) close(null);
   if (saved >= 0) close(saved);
@@ -37,31 +40,69 @@ bool OpenMixerQuietly() {
 }  // namespace
 
 Sound::Sound() {
-  if (!OpenMixerQuietly()) {
+  if (!Quietly(OpenMixer)) {
     core::Warn(std::string("No sound device (") + SDL_GetError() + "); the game goes on silent");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     // A user's SDL_AUDIODRIVER outranks the hint; the fallback must win.
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!OpenMixer()) return;
   }
-  open_ = true;
-  channels_ = Mix_AllocateChannels(kChannels);
-  int ch = 0;
-  Mix_QuerySpec(&rate_, &format_, &ch);
-  outChannels_ = ch;
+  audio_ = open_ = true;
+  TakeSpec();
 }
 
 Sound::~Sound() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  for (auto& [k, c] : chunks_)
-    if (c.chunk) Mix_FreeChunk(c.chunk);
-  Mix_CloseAudio();
+  if (!audio_) return;
+  if (open_) Mix_HaltChannel(-1);
+  DropChunks();
+  if (open_) Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void Sound::TakeSpec() {
+  channels_ = Mix_AllocateChannels(kChannels);  // a fresh device has the mixer's default
+  int rate = 0, ch = 0;
+  uint16_t format = 0;
+  Mix_QuerySpec(&rate, &format, &ch);
+  // Clips are kept converted to the device's format; another format needs them again.
+  if (rate != rate_ || format != format_ || ch != outChannels_) DropChunks();
+  rate_ = rate;
+  format_ = format;
+  outChannels_ = ch;
+}
+
+void Sound::DropChunks() {
+  for (auto& [k, c] : chunks_)
+    if (c.chunk) Mix_FreeChunk(c.chunk);
+  chunks_.clear();
+}
+
+int Sound::playing() const { return open_ ? Mix_Playing(-1) : 0; }
+
+bool Sound::Rest() {
+  if (!open_) return true;
+  if (Mix_Playing(-1) > 0) return false;
+  // A paused device's thread still wakes every buffer to write silence; a closed one has none.
+  Mix_CloseAudio();
+  open_ = false;
+  resting_ = true;
+  return true;
+}
+
+bool Sound::Wake() {
+  if (!resting_) return open_;
+  resting_ = false;
+  if (!Quietly(OpenDevice)) {
+    core::Warn(std::string("No sound device (") + SDL_GetError() + "); the game goes on silent");
+    return false;
+  }
+  open_ = true;
+  TakeSpec();
+  return true;
+}
+
 const char* Sound::driver() const {
-  const char* d = open_ ? SDL_GetCurrentAudioDriver() : nullptr;
+  const char* d = audio_ ? SDL_GetCurrentAudioDriver() : nullptr;
   return d ? d : "none";
 }
 
@@ -95,7 +136,7 @@ Mix_Chunk* Sound::ChunkFor(const std::shared_ptr<rt::AudioClip>& clip) {
 }
 
 void Sound::Play(const rt::PlayedSound& s) {
-  if (!open_ || !s.data) return;
+  if (!s.data || !Wake()) return;
   Mix_Chunk* chunk = ChunkFor(s.data);
   if (!chunk) return;
   int ch = Mix_GroupAvailable(-1);

@@ -19,10 +19,19 @@ class Sound {
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;
 
+  // Plays the clip, taking the device again first if it rests.
   void Play(const rt::PlayedSound& s);
   // Cuts every clip that is playing (the game paused).
   void StopAll();
-  bool open() const { return open_; }
+  // Lets the device go while no clip rings (the game paused or out of sight), so that no
+  // thread runs for it. True when it rests now, or there is none.
+  bool Rest();
+  // Takes the device again after Rest, at once: the next clip must not wait for it.
+  // False when there is no device to play on.
+  bool Wake();
+  bool open() const { return open_; }  // the device, now
+  bool resting() const { return resting_; }
+  int playing() const;  // clips ringing now
   // The SDL audio driver in use ("dummy" when there was no device).
   const char* driver() const;
   int channels() const { return channels_; }
@@ -35,7 +44,10 @@ class Sound {
     Mix_Chunk* chunk = nullptr;
   };
   Mix_Chunk* ChunkFor(const std::shared_ptr<rt::AudioClip>& clip);
-  bool open_ = false;
+  void TakeSpec();
+  void DropChunks();
+  bool audio_ = false;  // SDL's audio is started, the device open or resting
+  bool open_ = false, resting_ = false;
   int channels_ = 0;
   int rate_ = 0, outChannels_ = 0;
   uint16_t format_ = 0;

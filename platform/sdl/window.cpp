@@ -18,9 +18,12 @@ constexpr float kLongestStep = 0.1f;  // a stall must not fast-forward the game
 // input or a change wakes it: its timers (the clock, a hint) are no later than that.
 constexpr double kIdleFrameSeconds = 1.0 / 20.0;
 // Paused, the game's timers stand still and only input (which ends the wait) changes
-// what is shown, so an unchanged paused game looks far less often.
+// what is shown, so an unchanged paused game looks far less often; once its sound
+// device rests too, it waits for input alone.
 constexpr double kPausedIdleFrameSeconds = 1.0 / 4.0;
 constexpr int kIdleAfter = 3;
+// Hidden with a clip still ringing: how often to look whether the device may rest.
+constexpr int kRingingLookMs = 100;
 }  // namespace
 
 int RunWindow(rt::Runtime& rt, const WindowOptions& opt) {
@@ -36,9 +39,9 @@ int RunWindow(rt::Runtime& rt, const WindowOptions& opt) {
   int unchanged = 0;
   while (!rt.quitDone() && (opt.maxFrames < 0 || fe.framesRun() < opt.maxFrames)) {
     if (!fe.PumpEvents()) {
-      // Minimised: no frames, and the time away does not count as game time. Showing the
-      // window again is an event and ends the wait at once.
-      fe.WaitForEvent(500);
+      // Minimised: no frames, and the time away does not count as game time, so nothing
+      // is due before the window shows again (an event, which ends the wait).
+      fe.WaitForEvent(fe.RestSound() ? -1 : kRingingLookMs);
       last = SDL_GetPerformanceCounter();
       continue;
     }
@@ -60,11 +63,18 @@ int RunWindow(rt::Runtime& rt, const WindowOptions& opt) {
     // Vsync may be refused (Xvfb) or not wait at all (offscreen): cap here. A frame
     // that showed nothing new waits for input instead, so a tap is taken at once.
     unchanged = drawn ? 0 : unchanged + 1;
-    const double idle = rt.soundsHeld() ? kPausedIdleFrameSeconds : kIdleFrameSeconds;
+    const bool paused = rt.soundsHeld();
+    const double idle = paused ? kPausedIdleFrameSeconds : kIdleFrameSeconds;
     const double frame = unchanged >= kIdleAfter ? idle : kFrameSeconds;
     const double spent = (SDL_GetPerformanceCounter() - start) / freq;
     const auto rest = static_cast<int>((frame - spent) * 1000.0);
+    // A promotion over the pause counts its own time (a reward after so many seconds);
+    // pictures made ahead and a scripted or counted run want frames no event would bring.
+    const bool still = paused && unchanged >= kIdleAfter && !rt.covered() && !rt.quitDone() &&
+                       rt.waitingToPrepare() == 0 && opt.script.empty() && opt.maxFrames < 0 &&
+                       fe.RestSound();
     if (rest > 0 && drawn) SDL_Delay(static_cast<Uint32>(rest));
+    else if (still) fe.WaitForEvent(-1);
     else if (rest > 0) fe.WaitForEvent(rest);
   }
   for (const auto& [file, frame] : opt.screenshots)

@@ -1,13 +1,18 @@
 // Frames that show nothing new are not drawn; a change, a forced redraw and slow ambient motion are;
-// pictures are kept on the GPU only; a frame drawn only where it changed matches the whole frame.
+// pictures are kept on the GPU only; a frame drawn only where it changed matches the whole frame;
+// the sound device lets its thread go while nothing rings and is back for the next clip.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/render.h"
 #include "platform/sdl/frontend.h"
+#include "platform/sdl/sound.h"
 #include "tests/sdl/scene_fixture.h"
 
 namespace {
@@ -216,5 +221,105 @@ TEST_P(KeptFrames, ATextChangeRedrawsItsCornerOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Where, KeptFrames, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "InWindow" : "OwnTarget"; });
+
+// The process's threads: an open device has a mixing thread of its own, a resting one none.
+long Threads() {
+  long n = 0;
+  for ([[maybe_unused]] const auto& t : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+  return n;
+}
+
+std::shared_ptr<rt::AudioClip> Clip(int* made) {
+  auto clip = std::make_shared<rt::AudioClip>();
+  clip->path = "Test/Beep";
+  clip->sampleRate = 22050;
+  // Long enough to ring through the test whatever the machine's load.
+  clip->make = [made] {
+    ++*made;
+    return std::vector<float>(22050 * 10, 0.25f);
+  };
+  return clip;
+}
+
+TEST(SoundRest, TheDeviceRestsOnlyWhenSilentAndPlaysAgainAtOnce) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  sdlfe::Sound sound;
+  ASSERT_TRUE(sound.open());
+  const long open = Threads();
+  int made = 0;
+  const auto clip = Clip(&made);
+  sound.Play({0, clip->path, 1.0f, clip});
+  ASSERT_EQ(sound.playing(), 1);
+  EXPECT_FALSE(sound.Rest()) << "a ringing clip keeps the device";
+  EXPECT_FALSE(sound.resting());
+  sound.StopAll();
+  EXPECT_TRUE(sound.Rest());
+  EXPECT_TRUE(sound.resting());
+  EXPECT_EQ(Threads(), open - 1) << "a resting device has no thread";
+  EXPECT_TRUE(sound.Rest()) << "resting again changes nothing";
+  EXPECT_STREQ(sound.driver(), "dummy") << "the driver is still known while the device rests";
+
+  sound.Play({1, clip->path, 0.5f, clip});
+  EXPECT_FALSE(sound.resting());
+  EXPECT_TRUE(sound.open());
+  EXPECT_EQ(sound.playing(), 1) << "the clip that woke the device plays";
+  EXPECT_EQ(Threads(), open);
+  EXPECT_GE(sound.channels(), 32) << "the woken device has all its channels again";
+  EXPECT_EQ(made, 1) << "the same format keeps the converted clip";
+  EXPECT_EQ(sound.cachedClips(), 1u);
+}
+
+class PausedSound : public Idle {
+ protected:
+  void Frame() { Run(1); }
+  sdlfe::Sound& sound() { return *fe_.sound(); }
+  int made_ = 0;
+  std::shared_ptr<rt::AudioClip> clip_ = Clip(&made_);
+};
+
+TEST_F(PausedSound, APauseCutsTheClipAndRestsTheDeviceAndAResumeHearsTheFirstClip) {
+  rt_.RecordSound(clip_, 1.0f);
+  Frame();
+  ASSERT_EQ(sound().playing(), 1);
+  const long open = Threads();
+  rt_.SetSoundsHeld(true);
+  Frame();
+  EXPECT_EQ(sound().playing(), 0) << "the pause cuts what rings";
+  EXPECT_TRUE(fe_.RestSound()) << "the paused game, gone still, lets the device go";
+  EXPECT_TRUE(sound().resting());
+  EXPECT_EQ(Threads(), open - 1);
+  Frame();
+  EXPECT_TRUE(sound().resting()) << "frames of the pause leave it resting";
+
+  // The resume's own frame asks for a clip: it is not lost to the device coming back.
+  rt_.SetSoundsHeld(false);
+  rt_.RecordSound(clip_, 1.0f);
+  Frame();
+  EXPECT_FALSE(sound().resting());
+  EXPECT_EQ(sound().playing(), 1);
+}
+
+TEST_F(PausedSound, TheDeviceComesBackWithTheResumeAndForAClipAskedInThePause) {
+  Frame();
+  const long open = Threads();
+  rt_.SetSoundsHeld(true);
+  Frame();
+  ASSERT_TRUE(fe_.RestSound());
+  // A clip the paused game still asks for (a button of the pause sheet) is heard, and
+  // keeps the device while it rings.
+  rt_.RecordSound(clip_, 1.0f);
+  Frame();
+  EXPECT_EQ(sound().playing(), 1);
+  Frame();
+  EXPECT_FALSE(fe_.RestSound()) << "a ringing clip keeps the device";
+  EXPECT_FALSE(sound().resting());
+  sound().StopAll();
+  EXPECT_TRUE(fe_.RestSound());
+
+  rt_.SetSoundsHeld(false);
+  Frame();
+  EXPECT_FALSE(sound().resting()) << "the game heard again takes the device before its next clip";
+  EXPECT_EQ(Threads(), open);
+}
 
 }  // namespace
