@@ -123,10 +123,12 @@ void BM_GameFrame(benchmark::State& state) {
   double cpu = 0;
   double from = ProcessCpu();
   long made = 0;  // pictures made and uploaded in timed frames
+  double redrawn = 0;  // pixels drawn again, which unlike the time no other load can change
   for (auto _ : state) {
     const long uploads = g.fe.renderer().textureUploads();
     g.Frame();
     made += g.fe.renderer().textureUploads() - uploads;
+    redrawn += static_cast<double>(g.fe.renderer().stats().redrawnPixels);
     const auto& round = g.rt.State<game::Round>();
     const bool over = opening ? round.ReadyRunFlag : phase == kRemoval && round.CardAmount < 40;
     if (over) {
@@ -142,6 +144,7 @@ void BM_GameFrame(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draw_calls"] = g.fe.renderer().stats().drawCalls;
   state.counters["pictures_made"] = static_cast<double>(made);
+  state.counters["kpx/frame"] = redrawn / 1000 / static_cast<double>(state.iterations());
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {

@@ -8,7 +8,10 @@
 
 namespace sdlfe {
 namespace {
-constexpr size_t kMostRects = 4;
+// A removal changes the counters, a path, two tiles and their bursts far apart: joined
+// into four pieces they drew 2.7 times the pixels of eight (480k against 175k a frame at
+// 1080x1920), and a piece more costs a cleared rectangle and a few draw calls.
+constexpr size_t kMostRects = 8;
 constexpr size_t kManyRects = 32;
 constexpr int kGridX = 4, kGridY = 8;  // at most kManyRects cells
 // Above this share of the target one full redraw is cheaper than several pieces.

@@ -11,6 +11,10 @@
 
 namespace sdlfe {
 namespace {
+// A key light from above the viewer's left shoulder plus sky/ground ambient,
+// so tops, front faces and sides of a tile read as different planes. Lit per
+// vertex: the faces are flat or gently rounded, and a CPU renderer pays for
+// every instruction of the fragment shader on every pixel of every tile.
 const char* kMeshVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -25,33 +29,31 @@ layout(location = 9) in vec3 iN2;
 layout(location = 10) in vec4 iColor;
 layout(location = 11) in vec4 iUV;
 uniform mat4 uViewProj;
-out vec3 vNormal;
+uniform vec3 uLight;
 out vec2 vUV;
 out vec4 vColor;
 void main() {
-  vNormal = mat3(iN0, iN1, iN2) * aNormal;
-  vUV = mix(iUV.xy, iUV.zw, aUV);
-  vColor = iColor;
-  gl_Position = uViewProj * (mat4(iM0, iM1, iM2, iM3) * vec4(aPos, 1.0));
-}
-)";
-// A key light from above the viewer's left shoulder plus sky/ground ambient,
-// so tops, front faces and sides of a tile read as different planes.
-const char* kMeshFs = R"(
-in vec3 vNormal;
-in vec2 vUV;
-in vec4 vColor;
-uniform sampler2D uTex;
-uniform vec3 uLight;
-out vec4 fragColor;
-void main() {
-  vec3 n = normalize(vNormal);
+  vec3 n = normalize(mat3(iN0, iN1, iN2) * aNormal);
   float key = max(dot(n, uLight), 0.0);
   float sky = 0.5 + 0.5 * n.y;
   float light = 0.30 + 0.25 * sky + 0.55 * key;
-  vec4 c = texture(uTex, vUV) * vColor;
-  fragColor = vec4(c.rgb * light, c.a);
+  vUV = mix(iUV.xy, iUV.zw, aUV);
+  vColor = vec4(iColor.rgb * light, iColor.a);
+  gl_Position = uViewProj * (mat4(iM0, iM1, iM2, iM3) * vec4(aPos, 1.0));
 }
+)";
+const char* kMeshFs = R"(
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() { fragColor = texture(uTex, vUV) * vColor; }
+)";
+// Meshes without a picture of their own (the tiles' bodies) skip the texture fetch.
+const char* kPlainMeshFs = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 constexpr rt::MeshKind kKinds[5] = {rt::MeshKind::Box, rt::MeshKind::TileBody, rt::MeshKind::Quad,
@@ -72,16 +74,20 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &m.ibo);
   }
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
-  if (meshProg_) glDeleteProgram(meshProg_);
+  for (const MeshProgram& p : meshProgs_)
+    if (p.prog) glDeleteProgram(p.prog);
 }
 
 bool Renderer::Init(bool es, std::string* error) {
   if (!world_.Init(es, error) || !ui_.Init(es, error)) return false;
-  meshProg_ = BuildProgram(kMeshVs, kMeshFs, es, error);
-  if (!meshProg_) return false;
-  uViewProj_ = glGetUniformLocation(meshProg_, "uViewProj");
-  uTex_ = glGetUniformLocation(meshProg_, "uTex");
-  uLight_ = glGetUniformLocation(meshProg_, "uLight");
+  for (int i = 0; i < 2; ++i) {
+    MeshProgram& p = meshProgs_[i];
+    p.prog = BuildProgram(kMeshVs, i == 0 ? kPlainMeshFs : kMeshFs, es, error);
+    if (!p.prog) return false;
+    p.uViewProj = glGetUniformLocation(p.prog, "uViewProj");
+    p.uTex = glGetUniformLocation(p.prog, "uTex");
+    p.uLight = glGetUniformLocation(p.prog, "uLight");
+  }
   glGenBuffers(1, &instanceVbo_);
   for (int k = 0; k < 5; ++k) {
     const MeshData d = MakeMesh(kKinds[k]);
@@ -124,8 +130,8 @@ void Renderer::AddMesh(const rt::MeshRenderer& m) {
   const rt::Material* mat = m.sharedMaterials.empty() ? nullptr : m.sharedMaterials.front().get();
   const core::Vec4 color = mat ? mat->color : core::Vec4(1);
   if (color.a <= 0) return;
-  TexRegion tex = mat && mat->texture ? textures_.Get(mat->texture, &fonts_) : TexRegion{};
-  if (!tex.valid()) tex = textures_.white();
+  // No picture (texture 0 in its group): drawn by the plain program.
+  const TexRegion tex = mat && mat->texture ? textures_.Get(mat->texture, &fonts_) : TexRegion{};
   const core::Mat4 model = glm::scale(glm::translate(m.gameObject()->localToWorld(), m.offset), m.size);
   const glm::mat3 upper(model);
   // A tile sunk to zero scale has no inverse; its normals no longer matter.
@@ -173,12 +179,15 @@ void Renderer::Gather(const rt::Runtime& rt, const core::Mat4& view) {
 }
 
 void Renderer::DrawMeshes(const core::Mat4& viewProj, bool transparent, const std::vector<MeshRun>& runs) {
-  glUseProgram(meshProg_);
-  glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform1i(uTex_, 0);
   const core::Vec3 light = glm::normalize(core::Vec3(-0.35f, 1.0f, -0.55f));
-  glUniform3f(uLight_, light.x, light.y, light.z);
+  for (const MeshProgram& p : meshProgs_) {
+    glUseProgram(p.prog);
+    glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    if (p.uTex >= 0) glUniform1i(p.uTex, 0);
+    glUniform3f(p.uLight, light.x, light.y, light.z);
+  }
   glActiveTexture(GL_TEXTURE0);
+  GLuint current = 0;
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   for (const MeshRun& run : runs) {
     const GroupKey& key = run.key;
@@ -197,7 +206,10 @@ void Renderer::DrawMeshes(const core::Mat4& viewProj, bool transparent, const st
     glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(offset + offsetof(Instance, uv)));
     if (g.closed) glEnable(GL_CULL_FACE);
     else glDisable(GL_CULL_FACE);
-    glBindTexture(GL_TEXTURE_2D, std::get<2>(key));
+    const GLuint tex = std::get<2>(key);
+    const GLuint prog = meshProgs_[tex ? 1 : 0].prog;
+    if (prog != current) glUseProgram(prog), current = prog;
+    if (tex) glBindTexture(GL_TEXTURE_2D, tex);
     glDrawElementsInstanced(GL_TRIANGLES, g.indices, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(run.count));
     ++stats_.drawCalls;
   }

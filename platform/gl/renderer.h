@@ -105,9 +105,13 @@ class Renderer {
   TextureStore textures_;
   TextCache text_;
   QuadBatch world_, ui_;
-  GLuint meshProg_ = 0, instanceVbo_ = 0;
+  struct MeshProgram {
+    GLuint prog = 0;
+    GLint uViewProj = -1, uTex = -1, uLight = -1;
+  };
+  MeshProgram meshProgs_[2];  // untextured, textured
+  GLuint instanceVbo_ = 0;
   size_t instanceBytes_ = 0;
-  GLint uViewProj_ = -1, uTex_ = -1, uLight_ = -1;
   GpuMesh meshes_[5];
   std::map<GroupKey, std::vector<Instance>> groups_;
   std::map<GroupKey, std::vector<PixelRect>> bounds_;  // of each instance, when kept frames track them

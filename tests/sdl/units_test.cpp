@@ -274,6 +274,36 @@ TEST(Damage, ManyPiecesInTwoCornersStayTwoPlaces) {
   }
 }
 
+// What a pair's removal changes, far apart: the counters, a path's two legs, the two tiles
+// and their bursts. Each stays a piece of its own: joined, the pieces would span the board.
+TEST(Damage, ARemovalsScatteredChangesAreNotJoinedAcrossTheBoard) {
+  constexpr int W = 1080, H = 1920;
+  const std::vector<sdlfe::PixelRect> pieces = {
+      {200, 1750, 360, 1830},  // tiles left
+      {100, 1200, 220, 1330},  // first tile
+      {110, 1250, 990, 1270},  // path across
+      {970, 400, 990, 1270},   // path up
+      {880, 380, 1000, 500},   // second tile
+      {60, 300, 240, 480},     // a burst from an earlier pair
+      {30, 1500, 200, 1600},   // its dust
+  };
+  sdlfe::DamageTracker d;
+  d.Begin(W, H, 1);
+  d.End();
+  d.Begin(W, H, 1);
+  long own = 0;
+  for (size_t i = 0; i < pieces.size(); ++i) d.Add(2000 + i, pieces[i]), own += pieces[i].area();
+  const std::vector<sdlfe::PixelRect> rects = d.End();
+  long area = 0;
+  for (const auto& r : rects) area += r.area();
+  EXPECT_LT(area, own * 3 / 2) << rects.size() << " pieces";
+  for (const auto& p : pieces) {
+    bool inside = false;
+    for (const auto& r : rects) inside = inside || (r.x0 <= p.x0 && r.y0 <= p.y0 && r.x1 >= p.x1 && r.y1 >= p.y1);
+    EXPECT_TRUE(inside) << p.x0 << "," << p.y0;
+  }
+}
+
 TEST(Sorting, LayersRankInDrawingOrder) {
   EXPECT_LT(sdlfe::SortingLayerRank("Background"), sdlfe::SortingLayerRank("Default"));
   EXPECT_LT(sdlfe::SortingLayerRank("Default"), sdlfe::SortingLayerRank("Some Layer"));
