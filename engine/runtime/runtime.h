@@ -1,5 +1,6 @@
 // The game runtime: scenes, frames, resources, input, time, sound requests.
 #pragma once
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -137,6 +138,11 @@ class Runtime {
   float deltaTime() const { return dt_; }
   // Seconds since the application started (sum of frame times).
   float time() const { return time_; }
+  // Something of the game's falls due at game time `at` (a countdown's end): a front end
+  // that waits while nothing changes wakes for it. The soonest still ahead counts.
+  void WantFrameAt(float at) { wantedAt_ = wantedAt_ > time_ ? std::min(wantedAt_, at) : at; }
+  // Seconds until then; a large number when nothing is due.
+  float secondsToWantedFrame() const { return wantedAt_ > time_ ? wantedAt_ - time_ : 1e9f; }
   int guiPassesPerFrame = 2;  // a phone runtime runs layout and repaint passes
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -252,6 +258,7 @@ class Runtime {
   long frame_ = 0;
   float dt_ = 0;
   float time_ = 0;
+  float wantedAt_ = 0;
   bool quitRequested_ = false;
   bool quitDone_ = false;
   bool soundsHeld_ = false;

@@ -65,7 +65,7 @@ int RunWindow(rt::Runtime& rt, const WindowOptions& opt) {
     unchanged = drawn ? 0 : unchanged + 1;
     const bool paused = rt.soundsHeld();
     const double idle = paused ? kPausedIdleFrameSeconds : kIdleFrameSeconds;
-    const double frame = unchanged >= kIdleAfter ? idle : kFrameSeconds;
+    const double frame = unchanged >= kIdleAfter ? std::min(idle, rt.secondsToWantedFrame() + 0.001) : kFrameSeconds;
     const double spent = (SDL_GetPerformanceCounter() - start) / freq;
     const auto rest = static_cast<int>((frame - spent) * 1000.0);
     // A promotion over the pause counts its own time (a reward after so many seconds);

@@ -34,6 +34,7 @@ void StartScreen::Update() {
   if (StartTime > 0) {
     StartTime -= runtime().deltaTime();
     if (StartTime <= 0) OpenMenu();
+    else runtime().WantFrameAt(runtime().time() + StartTime);  // the menu on time, not at the next idle look
   }
 
   if (StepCount == AdStep::Idle) TakeRequest();

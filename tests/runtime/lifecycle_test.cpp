@@ -180,4 +180,19 @@ TEST(Transform, ParentingKeepsWorldPoseAndOwnAxisTurns) {
   EXPECT_NEAR(o->eulerAngles().y, 180, 1e-2);
 }
 
+TEST(WantedFrames, TheSoonestStillAheadCountsAndAPassedOneIsForgotten) {
+  rt::Runtime rt;
+  EXPECT_GT(rt.secondsToWantedFrame(), 1e6f) << "nothing due";
+  rt.WantFrameAt(0.5f);
+  rt.WantFrameAt(0.25f);
+  rt.WantFrameAt(0.75f);
+  EXPECT_FLOAT_EQ(rt.secondsToWantedFrame(), 0.25f);
+  rt.Step(0.125f);
+  EXPECT_FLOAT_EQ(rt.secondsToWantedFrame(), 0.125f);
+  rt.Step(0.125f);
+  EXPECT_GT(rt.secondsToWantedFrame(), 1e6f) << "its time came";
+  rt.WantFrameAt(1.0f);
+  EXPECT_FLOAT_EQ(rt.secondsToWantedFrame(), 0.75f) << "a later one after it";
+}
+
 }  // namespace

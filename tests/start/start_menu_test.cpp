@@ -21,6 +21,14 @@ TEST_F(StartScreen, LoadsTheMenuOnceAfterThreeQuartersOfASecond) {
   EXPECT_EQ(log.Count("Lang = English"), 1) << "the menu is loaded exactly once";
 }
 
+TEST_F(StartScreen, AsksForAFrameWhenItsHoldEnds) {
+  Boot();
+  Frames(10);
+  EXPECT_NEAR(rt.secondsToWantedFrame(), 0.75f - 10 * kDt, 1e-4f);
+  RunUntilScene("Menu");
+  EXPECT_GT(rt.secondsToWantedFrame(), 1e6f) << "nothing more is due";
+}
+
 TEST_F(StartScreen, TheWholeGameWithNoBoardOpensOnTheStartScreen) {
   content::RegisterAll(rt);
   const std::string first = content::FirstScene(rt);
