@@ -1,8 +1,9 @@
 # What the web build (emcmake) has in place of the Debian packages of the native one.
 set(ORCHARD_WINDOW OFF)
 set(ORCHARD_BENCH OFF)
-# The SQLite store has no place in a browser; the page brings its own.
-set(ORCHARD_SKIP_SOURCES "engine/runtime/store\\.cpp$")
+# The SQLite store has no place in a browser; the page brings its own. The page has no
+# command line either, so no CLI11 table.
+set(ORCHARD_SKIP_SOURCES "engine/runtime/store\\.cpp$|engine/core/cli\\.cpp$")
 # Header-only libraries from Debian, without the rest of /usr/include, which the
 # cross compiler must not see.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/host-include)

@@ -166,6 +166,11 @@ try {
   await page.mouse.click(sound.center[0], sound.center[1]);
   await gameTime(page, 0.2);
   s = await until(page, "sound off", (n) => n.MenuScript.SelSoundFlag === false);
+  // What is left on the phone needs no second device pixel: the page moves to a screen of one
+  // per CSS pixel, where software drawing has a quarter of the pixels to fill.
+  const cdp = await phone.newCDPSession(page);
+  await cdp.send("Emulation.setDeviceMetricsOverride", { width: 390, height: 844, deviceScaleFactor: 1, mobile: true });
+  await page.waitForFunction(() => window.Module._orchard_pixel_ratio() === 1);
   for (let moves = 0; tiles(s).length > 0 && moves < 200; ++moves) {
     if (!(await playPair(page, s))) {
       const shuffle = tappable(s, "PbReshuffle");
