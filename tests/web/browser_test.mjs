@@ -43,7 +43,9 @@ function watch(page) {
 const state = (page) => page.evaluate(() => window.orchard.dumpState());
 const tappable = (s, name) => s && s.tappable.find((t) => t.name === name);
 const tiles = (s) => s.tappable.filter((t) => t.kind === "tile");
-async function until(page, what, test, timeout = 30000) {
+// The limits only catch a page that hangs: software drawing on two busy cores runs the page at a
+// few frames a second, and its clock with them.
+async function until(page, what, test, timeout = 90000) {
   const end = Date.now() + timeout;
   for (;;) {
     const s = await state(page);
@@ -83,7 +85,7 @@ async function playPair(page, s) {
     await gameTime(page, 0.2);
   }
   await until(page, `removal of ${pair[0].name} and ${pair[1].name}`,
-              (n) => !tappable(n, pair[0].name) && !tappable(n, pair[1].name), 10000).catch(async (e) => {
+              (n) => !tappable(n, pair[0].name) && !tappable(n, pair[1].name), 30000).catch(async (e) => {
     await page.screenshot({ path: join(webDir, "browser-test-stuck.png") });
     console.error("last page lines:\n" + recent.join("\n"));
     throw e;
@@ -205,7 +207,7 @@ try {
   const shotPage = await desk.newPage();
   watch(shotPage);
   await shotPage.goto(base + `?seed=${SHOT.seed}&board=easy&noads=1&dt=0.0166666667&frames=${SHOT.frames}`);
-  await until(shotPage, `frame ${SHOT.frames}`, (n) => n.frame >= SHOT.frames, 60000);
+  await until(shotPage, `frame ${SHOT.frames}`, (n) => n.frame >= SHOT.frames, 180000);
   const web = decodePng(await shotPage.screenshot({ path: join(webDir, "browser-test-board.png") }));
   const win = decodePng(readFileSync(windowPng));
   assert.deepEqual([web.width, web.height], [win.width, win.height], "screenshots of the same size");
