@@ -10,7 +10,7 @@ struct Ray {
   Vec3 At(float d) const { return origin + direction * d; }
 };
 
-class Camera : public Component {
+class Camera final : public Component {
  public:
   static constexpr Kind kKind = Kind::Camera;
   Camera() : Component(kKind) {}

@@ -34,7 +34,9 @@ bool Object::activeInHierarchy() const {
 }
 
 void Object::SetActive(bool on) {
-  if (on != active_) rt_->NoteTreeChange();
+  if (on == active_) return;
+  rt_->NoteObjectChange();
+  rt_->NoteListsChange(*this, on);
   active_ = on;
 }
 
@@ -62,7 +64,8 @@ void Object::SetParent(Object* p, bool worldPositionStays) {
   }
   parent_ = p;
   p->children_.push_back(self);
-  rt_->NoteTreeChange();
+  rt_->NoteObjectChange();
+  rt_->NoteListsChange(*this, true);
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);

@@ -5,7 +5,7 @@
 namespace rt {
 
 // An oriented box in the object's local space (scaled with the object).
-class BoxCollider : public Component {
+class BoxCollider final : public Component {
  public:
   static constexpr Kind kKind = Kind::Collider;
   BoxCollider() : Component(kKind) {}

@@ -12,7 +12,7 @@
 namespace rt {
 
 // A picture in the world, in the object's local x-y plane, centred on it.
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
  public:
   static constexpr Kind kKind = Kind::Sprite;
   SpriteRenderer() : Component(kKind) {}
@@ -33,7 +33,7 @@ enum class MeshKind {
   Cylinder,    // unit height along y
 };
 
-class MeshRenderer : public Component {
+class MeshRenderer final : public Component {
  public:
   static constexpr Kind kKind = Kind::Mesh;
   MeshRenderer() : Component(kKind) {}
@@ -44,7 +44,7 @@ class MeshRenderer : public Component {
   Vec3 size{1, 1, 1};
 };
 
-class LineRenderer : public Component {
+class LineRenderer final : public Component {
  public:
   static constexpr Kind kKind = Kind::Line;
   LineRenderer() : Component(kKind) {}
@@ -61,7 +61,7 @@ class LineRenderer : public Component {
 
 // A burst of particles. The runtime ages it; a front end draws the particles
 // from their seed so a burst looks the same every time.
-class ParticleSystem : public Component {
+class ParticleSystem final : public Component {
  public:
   static constexpr Kind kKind = Kind::Particles;
   ParticleSystem() : Component(kKind) {}
@@ -83,7 +83,7 @@ class ParticleSystem : public Component {
 };
 
 // Named triggers that start clips. A clip poses the object tree at time t.
-class Animator : public Component {
+class Animator final : public Component {
  public:
   static constexpr Kind kKind = Kind::Animator;
   Animator() : Component(kKind) {}
@@ -102,7 +102,7 @@ class Animator : public Component {
   float time_ = 0;
 };
 
-class AudioSource : public Component {
+class AudioSource final : public Component {
  public:
   static constexpr Kind kKind = Kind::Audio;
   AudioSource() : Component(kKind) {}

@@ -169,6 +169,7 @@ void Runtime::Kill(Object* o) {
   std::shared_ptr<Object> hold = *it;  // alive until OnDestroy calls are done
   sib.erase(it);
   NoteObjectChange();
+  NoteListsChange(*o, false);
   o->destroyPending_ = true;
   CallDestroy(*o);
   o->parent_ = nullptr;
@@ -243,6 +244,20 @@ Object* Runtime::Instantiate(const std::string& prefab, const Vec3& pos, const Q
 
 void Runtime::OnComponentAdded(Component* c) {
   NoteObjectChange();
+  switch (c->kind_) {
+    case Component::Kind::Script:
+      ++startChanges_;
+      break;
+    case Component::Kind::Animator:
+    case Component::Kind::Particles:
+      ++advancingChanges_;
+      [[fallthrough]];
+    default:
+      // The runtime's own kinds are data (their classes are final, with no calls of their
+      // own): nothing to wake or start, so nothing for the walk to wait for.
+      c->awoken_ = c->started_ = true;
+      return;
+  }
   if (building_ > 0) return;
   if (c->owner_->activeInHierarchy()) {
     c->awoken_ = true;
@@ -261,20 +276,39 @@ void Runtime::AwakeTree(Object& o) {
   for (size_t i = 0; i < o.childCount(); ++i) AwakeTree(*o.child(i));
 }
 
+void Runtime::NoteListsChange(const Object& top, bool shown) {
+  bool scripts = false, toStart = false, advancing = false;
+  auto scan = [&](auto& self, const Object& o) -> void {
+    for (const auto& c : o.components_) {
+      if (c->kind_ == Component::Kind::Script) {
+        scripts = true;
+        toStart = toStart || !c->started_;
+      } else if (c->kind_ == Component::Kind::Animator || c->kind_ == Component::Kind::Particles) {
+        advancing = true;
+      }
+    }
+    for (size_t i = 0; i < o.children_.size() && !(toStart && advancing); ++i) self(self, *o.children_[i]);
+  };
+  scan(scan, top);
+  if (scripts) ++scriptsChanges_;
+  if (shown && toStart) ++startChanges_;
+  if (advancing) ++advancingChanges_;
+}
+
 void Runtime::EndBuild(Object* subtree) {
   if (--building_ == 0 && subtree && subtree->activeInHierarchy()) AwakeTree(*subtree);
 }
 
 void Runtime::StartPending() {
-  // Nothing was made, shown or moved and nothing waiting was switched on: the walk
-  // would find nothing to wake or start.
-  if (startWalkVersion_ == treeVersion_ &&
+  // No script was added or brought into the shown tree and nothing waiting was switched
+  // on: the walk would find nothing to wake or start.
+  if (startWalkVersion_ == startChanges_ &&
       std::all_of(waitingToStart_.begin(), waitingToStart_.end(), [](const std::weak_ptr<Component>& w) {
         const auto c = w.lock();
         return !c || c->started_ || !c->enabled;
       }))
     return;
-  startWalkVersion_ = treeVersion_;
+  startWalkVersion_ = startChanges_;
   waitingToStart_.clear();
   std::vector<std::shared_ptr<Component>> toStart;
   VisitActive([&](Object& o) {
@@ -295,7 +329,7 @@ void Runtime::StartPending() {
       continue;
     }
     c->started_ = true;
-    ++starts_;
+    ++scriptsChanges_;
     c->Start();
   }
 }
@@ -388,13 +422,11 @@ void Runtime::Step(float dt) {
   std::vector<std::weak_ptr<Component>>& list = scripts_;
   auto gather = [&] {
     list.clear();
-    scriptsVersion_ = treeVersion_;
-    scriptsStarts_ = starts_;
+    scriptsVersion_ = scriptsChanges_;
     VisitActive([&](Object& o) {
       for (auto& c : o.components_)
         if (c->kind_ == Component::Kind::Script && c->started_) list.push_back(c);
     });
-    return treeChanges_;
   };
   auto live = [](const std::weak_ptr<Component>& w) -> std::shared_ptr<Component> {
     auto c = w.lock();
@@ -402,8 +434,8 @@ void Runtime::Step(float dt) {
     return c;
   };
 
-  // The last frame's list holds while nothing was made, moved, shown, hidden or started since.
-  uint64_t listed = scriptsVersion_ == treeVersion_ && scriptsStarts_ == starts_ ? treeChanges_ : gather();
+  // The last frame's list holds while no script was started, moved, shown, hidden or taken away since.
+  if (scriptsVersion_ != scriptsChanges_) gather();
   for (size_t i = 0; i < list.size(); ++i)
     if (auto c = live(list[i])) c->Update();
 
@@ -414,8 +446,8 @@ void Runtime::Step(float dt) {
   auto advances = [](const Component& c) {
     return c.kind_ == Component::Kind::Animator || c.kind_ == Component::Kind::Particles;
   };
-  if (advancingVersion_ != treeVersion_) {
-    advancingVersion_ = treeVersion_;
+  if (advancingVersion_ != advancingChanges_) {
+    advancingVersion_ = advancingChanges_;
     advancing_.clear();
     VisitActive([&](Object& o) {
       for (auto& c : o.components_)
@@ -424,7 +456,7 @@ void Runtime::Step(float dt) {
   }
   for (size_t i = 0; i < advancing_.size(); ++i) {
     advance(advancing_[i]);
-    if (advancingVersion_ == treeVersion_) continue;
+    if (advancingVersion_ == advancingChanges_) continue;
     // A pose changed the tree: the rest as the tree is now, each once.
     const std::vector<Component*> done(advancing_.begin(), advancing_.begin() + static_cast<long>(i) + 1);
     VisitActive([&](Object& o) {
@@ -438,7 +470,7 @@ void Runtime::Step(float dt) {
 
   for (int pass = 0; pass < guiPassesPerFrame; ++pass) {
     // The same objects as for Update unless one was shown, hidden or moved since.
-    if (listed != treeChanges_) listed = gather();
+    if (scriptsVersion_ != scriptsChanges_) gather();
     for (size_t i = 0; i < list.size(); ++i)
       if (auto c = live(list[i])) c->OnGUI();
   }

@@ -206,12 +206,10 @@ class Runtime {
   }
   void ApplySceneLoad();
   void BeginBuild() { ++building_; }
-  // An object was shown, hidden or moved: lists of live components made this frame are stale.
-  void NoteTreeChange() {
-    ++treeChanges_;
-    ++treeVersion_;
-  }
   void NoteObjectChange() { ++treeVersion_; }
+  // A subtree was shown, hidden, moved or taken away: which frame lists it can change.
+  // Most changes in play (a path piece shown, a burst gone) touch none of them.
+  void NoteListsChange(const Object& subtree, bool shown);
   void EndBuild(Object* subtree);
   void AwakeTree(Object& o);
   void StartPending();
@@ -242,16 +240,18 @@ class Runtime {
   std::vector<Delayed> delayed_;
   std::vector<ObjectRef> dueNow_;
   int building_ = 0;
-  uint64_t treeChanges_ = 0;
   uint64_t treeVersion_ = 0;
-  uint64_t starts_ = 0;  // components started so far
+  // Each frame list is made again only when its own count moved: a script to wake or
+  // start may have come into the shown tree; scripts were started, shown, hidden, moved or
+  // taken away; animators or bursts were added, shown, hidden, moved or taken away.
+  uint64_t startChanges_ = 0, scriptsChanges_ = 0, advancingChanges_ = 0;
   // What the last walk for components to start saw; with nothing changed since, the
   // next walk would find nothing. Waiting: awoken but switched off, so not yet started.
   uint64_t startWalkVersion_ = ~0ull;
   std::vector<std::weak_ptr<Component>> waitingToStart_;
   // The started scripts in tree order, kept from frame to frame while nothing changes.
   std::vector<std::weak_ptr<Component>> scripts_;
-  uint64_t scriptsVersion_ = ~0ull, scriptsStarts_ = ~0ull;
+  uint64_t scriptsVersion_ = ~0ull;
   // Animators and particle bursts in tree order, the same way.
   std::vector<Component*> advancing_;
   uint64_t advancingVersion_ = ~0ull;

@@ -17,7 +17,7 @@ struct Rect {
 
 // Root of a UI tree. Its scale follows the screen the way a phone UI does:
 // a blend of width and height ratios to the reference resolution.
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   static constexpr Kind kKind = Kind::Canvas;
   Canvas() : Component(kKind) {}
@@ -29,7 +29,7 @@ class Canvas : public Component {
 
 // Placement inside the parent rectangle. Anchors and pivot run 0..1 from the
 // top-left; positions and sizes are reference pixels (y down).
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   static constexpr Kind kKind = Kind::Rect;
   RectTransform() : Component(kKind) {}
@@ -57,7 +57,7 @@ class RectTransform : public Component {
 
 enum class TextAlign { Left, Center, Right };
 
-class UIText : public Component {
+class UIText final : public Component {
  public:
   static constexpr Kind kKind = Kind::Text;
   UIText() : Component(kKind) {}
@@ -84,7 +84,7 @@ class UIText : public Component {
   unsigned version_ = 0;
 };
 
-class UIImage : public Component {
+class UIImage final : public Component {
  public:
   static constexpr Kind kKind = Kind::Image;
   UIImage() : Component(kKind) {}
@@ -96,7 +96,7 @@ class UIImage : public Component {
   bool blocksInput = false;
 };
 
-class UIButton : public Component {
+class UIButton final : public Component {
  public:
   static constexpr Kind kKind = Kind::Button;
   UIButton() : Component(kKind) {}

@@ -101,6 +101,56 @@ TEST_F(FrameLists, TheScriptListFollowsTheTree) {
   EXPECT_EQ(Frame(), (Calls{"b.Update", "b2.Update", "c.Update"}));
 }
 
+// The lists are made again only for changes to subtrees that hold what they list: a
+// script or animator deep below the object that changed must still be seen.
+TEST_F(FrameLists, ChangesAboveAScriptReachIt) {
+  rt::Object* a = rt.CreateObject("a");
+  rt::Object* hidden = rt.CreateObject("hidden");
+  hidden->SetActive(false);
+  rt::Object* mid = rt.CreateObject("mid", hidden);
+  mid->AddComponent<rt::SpriteRenderer>();
+  Scripted("deep", mid);
+  EXPECT_EQ(Frame(), Calls{});
+  hidden->SetActive(true);
+  EXPECT_EQ(Frame(), (Calls{"deep.Start", "deep.Update"})) << "woken and started once its ancestor shows";
+  hidden->SetActive(false);
+  EXPECT_EQ(Frame(), Calls{});
+  mid->SetParent(a);
+  EXPECT_EQ(Frame(), Calls{"deep.Update"}) << "moved out from under the hidden object";
+  rt::Object* sprite = rt.CreateObject("sprite", mid);
+  sprite->AddComponent<rt::SpriteRenderer>();
+  sprite->SetActive(false);
+  sprite->SetActive(true);
+  EXPECT_EQ(Frame(), Calls{"deep.Update"});
+  Scripted("late", hidden);
+  mid->SetParent(hidden);
+  EXPECT_EQ(Frame(), Calls{});
+  hidden->SetActive(true);
+  EXPECT_EQ(Frame(), (Calls{"late.Start", "late.Update", "deep.Update"})) << "tree order, the new one started";
+  rt.DestroyNow(mid);
+  EXPECT_EQ(Frame(), Calls{"late.Update"});
+}
+
+TEST_F(FrameLists, AnimatorsBelowAChangedObjectFollowIt) {
+  rt::Object* top = rt.CreateObject("top");
+  rt::Object* below = rt.CreateObject("below", rt.CreateObject("mid", top));
+  std::vector<float> poses;
+  auto* anim = below->AddComponent<rt::Animator>();
+  anim->clips["Go"] = {10.0f, [&](rt::Object&, float t) { poses.push_back(t); }};
+  anim->SetTrigger("Go");
+  poses.clear();
+  Frame();
+  top->SetActive(false);
+  Frame();
+  top->SetActive(true);
+  Frame();
+  ASSERT_EQ(poses.size(), 2u) << "an animator stands while an ancestor is hidden";
+  EXPECT_FLOAT_EQ(poses.back(), 0.2f);
+  rt.DestroyNow(top);
+  Frame();
+  EXPECT_EQ(poses.size(), 2u) << "a destroyed tree's animators are not run";
+}
+
 TEST_F(FrameLists, AnimatorsRunEveryFrameAndOnceShown) {
   rt::Object* o = rt.CreateObject("o");
   std::vector<float> poses;
