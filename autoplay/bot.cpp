@@ -29,9 +29,9 @@ T* FindComponentBelow(rt::Object& o) {
 
 template <class T>
 T* FindComponent(rt::Runtime& rt) {
-  for (rt::Object* r : rt.RootObjects())
-    if (T* c = FindComponentBelow<T>(*r)) return c;
-  return nullptr;
+  T* found = nullptr;
+  rt.AnyRoot([&](rt::Object& r) { return (found = FindComponentBelow<T>(r)) != nullptr; });
+  return found;
 }
 
 // An active button called `name` below `root`.
@@ -69,14 +69,12 @@ T* Bot::Find(detail::TreeLookup<T>& l) {
 }
 
 bool Bot::CloseHouseAd() {
-  rt::Object* close = adClose_.Get(rt_, [&]() -> rt::Object* {
-    rt::Object* ads = rt_.Find("HouseAds");
-    if (!ads) return nullptr;
-    for (size_t i = 0; i < ads->childCount(); ++i)
-      if (rt::Object* b = FindButton(ads->child(i), "Close")) return b;
-    return nullptr;
-  });
-  return close && PressButton(close);
+  rt::Object* ads = ads_.Get(rt_, [&] { return rt_.Find("HouseAds"); });
+  if (ads && ads->name() != "HouseAds") ads = rt_.Find("HouseAds");
+  if (!ads) return false;
+  for (size_t i = 0; i < ads->childCount(); ++i)
+    if (rt::Object* b = FindButton(ads->child(i), "Close")) return PressButton(b);
+  return false;
 }
 
 bool Bot::TapCell(int x, int y) {

@@ -40,14 +40,25 @@ struct GameSummary {
 };
 
 namespace detail {
-// A look over the tree, made again only once the tree changed.
+inline rt::Object* Holder(rt::Object* o) { return o; }
+inline rt::Object* Holder(rt::Component* c) { return c->gameObject(); }
+
+// A look over the tree for the one thing of its kind a screen has (the play screen's
+// controller, the board, the ads' root). What it found holds while that is still shown in
+// the tree; a look that found nothing is made again once the tree changed.
 template <class T>
 struct TreeLookup {
   uint64_t version = ~0ull;
   T* found = nullptr;
+  rt::ObjectRef holder;
   template <class F>
   T* Get(const rt::Runtime& rt, F&& find) {
-    if (version != rt.treeVersion()) found = find(), version = rt.treeVersion();
+    if (found && holder && !holder->destroyPending() && holder->activeInHierarchy() && rt.InTree(*holder))
+      return found;
+    if (version != rt.treeVersion() || found) {
+      found = find(), version = rt.treeVersion();
+      holder = found ? Holder(found) : nullptr;
+    }
     return found;
   }
 };
@@ -86,7 +97,7 @@ class Bot {
   std::vector<GameSummary> games_;
   detail::TreeLookup<play::PlayController> play_;
   detail::TreeLookup<board_view::BoardComponent> cube_;
-  detail::TreeLookup<rt::Object> adClose_;
+  detail::TreeLookup<rt::Object> ads_;
 };
 
 }  // namespace autoplay

@@ -1,6 +1,7 @@
 // The board component on "Scripts": drives the tile objects, taps, hint, path and sounds over the board model.
 #pragma once
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -115,7 +116,8 @@ class BoardComponent : public rt::Component, public board::BoardObjects {
     int selectedX = 0, selectedY = 0;  // the pair's first tile, selected then
     std::vector<board::Pair> hintPlan;  // the clearing order the hint followed
   };
-  std::vector<UndoStep> undoSteps;
+  // A deque: each step holds a whole board, which a growing vector would copy again.
+  std::deque<UndoStep> undoSteps;
   // Puts the last removed pair back: grids, counts and selection as they were.
   void Undo();
   // Re-creates, moves and renames the tile objects to match the board value.

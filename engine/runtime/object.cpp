@@ -11,12 +11,7 @@ std::atomic<uint64_t> g_nextId{1};
 }
 
 ObjectRef::ObjectRef(Object* o) {
-  if (o) p_ = o->weak_from_this();
-}
-
-Object* ObjectRef::get() const {
-  auto s = p_.lock();
-  return s ? s.get() : nullptr;
+  if (o) p_ = o->weak_from_this(), raw_ = o;
 }
 
 Object::Object(Runtime& rt, std::string name) : rt_(&rt), name_(std::move(name)), id_(g_nextId++) {}

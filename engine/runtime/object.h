@@ -27,14 +27,19 @@ class ObjectRef {
  public:
   ObjectRef() = default;
   ObjectRef(Object* o);  // NOLINT: refs are made from raw objects everywhere
-  Object* get() const;
+  Object* get() const { return p_.expired() ? nullptr : raw_; }
   Object* operator->() const { return get(); }
   Object& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
-  void reset() { p_.reset(); }
+  void reset() {
+    p_.reset();
+    raw_ = nullptr;
+  }
 
  private:
+  // The game runs on one thread: a look at the count is enough, no lock needed.
   std::weak_ptr<Object> p_;
+  Object* raw_ = nullptr;
 };
 
 // The one argument of a named message.

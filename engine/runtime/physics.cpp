@@ -68,7 +68,10 @@ bool Raycast(Runtime& rt, const Ray& ray, float maxDistance, RaycastHit* hit) {
   RaycastHit best;
   best.distance = std::numeric_limits<float>::infinity();
   // Depth first over the active objects, as ForEachObject goes.
-  for (Object* r : rt.RootObjects()) Cast(Visit{nullptr, r}, ray, maxDistance, best);
+  rt.AnyRoot([&](Object& r) {
+    Cast(Visit{nullptr, &r}, ray, maxDistance, best);
+    return false;
+  });
   if (!best.object) return false;
   if (hit) *hit = best;
   return true;

@@ -121,21 +121,21 @@ void Runtime::ForEachObject(const std::function<void(Object&)>& fn, bool include
 
 Object* Runtime::Find(const std::string& path) const {
   if (path.empty()) return nullptr;
+  Object* found = nullptr;
   if (path.find('/') == std::string::npos) {
-    for (Object* r : RootObjects())
-      if (Object* f = FindActive(*r, path)) return f;
-    return nullptr;
+    AnyRoot([&](Object& r) { return (found = FindActive(r, path)) != nullptr; });
+    return found;
   }
   std::string_view p(path);
   if (p.front() == '/') p.remove_prefix(1);
   const size_t slash = p.find('/');
   const std::string_view first = p.substr(0, slash);
-  for (Object* r : RootObjects()) {
-    if (r->name() != first || r->destroyPending()) continue;
-    if (slash == std::string_view::npos) return r;
-    if (Object* f = r->Find(p.substr(slash + 1))) return f;
-  }
-  return nullptr;
+  AnyRoot([&](Object& r) {
+    if (r.name() != first || r.destroyPending()) return false;
+    found = slash == std::string_view::npos ? &r : r.Find(p.substr(slash + 1));
+    return found != nullptr;
+  });
+  return found;
 }
 
 void Runtime::Destroy(Object* obj, float delay) {

@@ -94,6 +94,21 @@ class Runtime {
   void Destroy(Object* obj, float delay = 0.0f);
   void DestroyNow(Object* obj);
   std::vector<Object*> RootObjects() const;
+  // Still in the scene or among the survivors (not taken away with a destroyed tree).
+  bool InTree(const Object& o) const {
+    const Object* top = &o;
+    while (top->parent()) top = top->parent();
+    return top == sceneRoot_.get() || top == keepRoot_.get();
+  }
+  // The top objects in order, scene first, until fn returns true; true if it did. For
+  // looks only: fn must not add or take away top objects. No list is made.
+  template <class F>
+  bool AnyRoot(F&& fn) const {
+    for (const auto* top : {sceneRoot_.get(), keepRoot_.get()})
+      for (const auto& c : top->children())
+        if (fn(*c)) return true;
+    return false;
+  }
   // Calls fn for every object of the scene and the survivors, depth first.
   void ForEachObject(const std::function<void(Object&)>& fn, bool includeInactive = true) const;
   // Moves on whenever a lookup over the tree could answer differently: an object made,
@@ -202,7 +217,19 @@ class Runtime {
   }
   template <class F>
   void VisitActive(F&& fn) const {
-    for (Object* r : RootObjects()) VisitActive(*r, fn);
+    // The top objects as they stood when the walk began (fn may add some); most
+    // scenes have a few dozen, so no list is made on the heap.
+    constexpr size_t kMost = 64;
+    const size_t n = sceneRoot_->childCount() + keepRoot_->childCount();
+    if (n > kMost) {
+      for (Object* r : RootObjects()) VisitActive(*r, fn);
+      return;
+    }
+    Object* tops[kMost];
+    size_t k = 0;
+    for (const auto* top : {sceneRoot_.get(), keepRoot_.get()})
+      for (const auto& c : top->children()) tops[k++] = c.get();
+    for (size_t i = 0; i < k; ++i) VisitActive(*tops[i], fn);
   }
   void ApplySceneLoad();
   void BeginBuild() { ++building_; }

@@ -121,10 +121,10 @@ void BonusOffer::Update() {
   switch (stage_) {
     case Stage::Waiting: {
       // Only a cleared board earns a round; a lost one never shows this panel.
+      // The panel is looked up only once the board is cleared: not every frame of the game.
+      if (!r.State<game::Choice>().BonusRound || r.State<game::Round>().FinalFlag != 1) break;
       const rt::Object* panel = r.Find(kPanel);
-      if (r.State<game::Choice>().BonusRound && r.State<game::Round>().FinalFlag == 1 && panel &&
-          panel->activeInHierarchy())
-        Offer();
+      if (panel && panel->activeInHierarchy()) Offer();
       break;
     }
     case Stage::Dealt: {

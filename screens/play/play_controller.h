@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board.h"
+#include "engine/core/timetext.h"
 #include "engine/runtime/camera.h"
 #include "engine/runtime/object.h"
 #include "engine/runtime/physics.h"
@@ -159,6 +160,7 @@ class PlayController : public rt::Component {
   void UpdateButtonLooks();
   bool heldLastFrame_ = false;  // the last frame ended paused or covered: its successor's time does not count
   bool heldThisFrame_ = false;
+  core::ClockText clockText_;  // FinalTimeFormatted while the clock runs
   bool wasFocused_ = true;
   bool pausePending_ = false;
   int lastCursorX_ = 0, lastCursorY_ = 0;

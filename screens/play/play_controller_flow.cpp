@@ -209,7 +209,7 @@ void PlayController::UpdateClock() {
     CurrentRunTime = elapsed;
   else
     elapsed = CurrentRunTime;
-  FinalTimeFormatted = core::TimeText(elapsed);
+  FinalTimeFormatted = clockText_.Of(elapsed);
 }
 
 void PlayController::OnApplicationQuit() {

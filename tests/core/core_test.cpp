@@ -85,3 +85,15 @@ TEST(TimeText, Table) {
   };
   for (const auto& c : cases) EXPECT_EQ(core::TimeText(c.t), c.text) << c.t;
 }
+
+TEST(TimeText, AClockReadsAsTimeTextWhateverWayItRuns) {
+  // Forward by frames, across the rounding edge, back, through zero to negative times.
+  const double times[] = {0,     0.016, 0.9994, 0.9996, 1.0, 59.9994, 59.9996, 61.5,  3.2,
+                          -0.0004, -0.0006, -0.5,  -1.2,   0.2, 3e38,    -3e38,   1e300, 0};
+  core::ClockText clock;
+  for (double t : times) EXPECT_EQ(clock.Of(t), core::TimeText(t)) << t;
+  for (int frame = 0; frame < 4000; ++frame) {
+    const double t = frame / 60.0;
+    ASSERT_EQ(clock.Of(t), core::TimeText(t)) << t;
+  }
+}
