@@ -72,13 +72,14 @@ bool TileRect(const rt::Camera* cam, rt::Object& tile, rt::Rect* out) {
   bool any = false;
   std::vector<rt::BoxCollider*> boxes;
   tile.GetComponentsInChildren(boxes);
+  const rt::Camera::Projector project = cam->ScreenProjector();
   for (auto* b : boxes) {
     if (b->gameObject()->name() != "Card") continue;
     const core::Mat4 m = b->gameObject()->localToWorld();
     for (int c = 0; c < 8; ++c) {
       const core::Vec3 corner = b->center + b->size * core::Vec3(c & 1 ? 0.5f : -0.5f, c & 2 ? 0.5f : -0.5f,
                                                                c & 4 ? 0.5f : -0.5f);
-      const core::Vec3 s = cam->WorldToScreenPoint(core::Vec3(m * core::Vec4(corner, 1)));
+      const core::Vec3 s = project(core::Vec3(m * core::Vec4(corner, 1)));
       x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
       any = true;
     }

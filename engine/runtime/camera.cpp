@@ -34,13 +34,19 @@ Ray Camera::ScreenPointToRay(Vec2 px) const {
   return {pa, glm::normalize(pb - pa)};
 }
 
-Vec3 Camera::WorldToScreenPoint(const Vec3& w) const {
+Camera::Projector Camera::ScreenProjector() const {
   const Runtime& rt = runtime();
-  const float W = static_cast<float>(rt.screenWidth()), H = static_cast<float>(rt.screenHeight());
-  const Vec4 view = ViewMatrix() * Vec4(w, 1.0f);
-  const Vec4 clip = ProjectionMatrix(Aspect(rt)) * view;
-  const Vec3 ndc = Vec3(clip) / clip.w;
-  return {(ndc.x + 1.0f) * 0.5f * W, (1.0f - ndc.y) * 0.5f * H, view.z};
+  return {ViewMatrix(), ProjectionMatrix(Aspect(rt)), static_cast<float>(rt.screenWidth()),
+          static_cast<float>(rt.screenHeight())};
 }
+
+Vec3 Camera::Projector::operator()(const Vec3& w) const {
+  const Vec4 v = view * Vec4(w, 1.0f);
+  const Vec4 clip = projection * v;
+  const Vec3 ndc = Vec3(clip) / clip.w;
+  return {(ndc.x + 1.0f) * 0.5f * W, (1.0f - ndc.y) * 0.5f * H, v.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(const Vec3& w) const { return ScreenProjector()(w); }
 
 }  // namespace rt

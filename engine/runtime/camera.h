@@ -27,6 +27,13 @@ class Camera final : public Component {
   Ray ScreenPointToRay(Vec2 px) const;
   // x, y in screen pixels (origin top-left), z the distance along the view.
   Vec3 WorldToScreenPoint(const Vec3& world) const;
+  // WorldToScreenPoint for many points, the camera's matrices made once.
+  struct Projector {
+    core::Mat4 view, projection;
+    float W, H;
+    Vec3 operator()(const Vec3& world) const;
+  };
+  Projector ScreenProjector() const;
 };
 
 }  // namespace rt

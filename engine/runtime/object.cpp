@@ -8,6 +8,7 @@
 namespace rt {
 namespace {
 std::atomic<uint64_t> g_nextId{1};
+std::atomic<uint64_t> g_worldStamp{1};
 }
 
 ObjectRef::ObjectRef(Object* o) {
@@ -58,6 +59,7 @@ void Object::SetParent(Object* p, bool worldPositionStays) {
     self = shared_from_this();
   }
   parent_ = p;
+  Moved();
   p->children_.push_back(self);
   rt_->NoteObjectChange();
   rt_->NoteListsChange(*this, true);
@@ -91,35 +93,56 @@ core::Mat4 Object::localMatrix() const {
   return glm::translate(core::Mat4(1.0f), localPos_) * glm::mat4_cast(localRot_) * glm::scale(core::Mat4(1.0f), localScale_);
 }
 
-core::Mat4 Object::localToWorld() const {
-  const core::Mat4 m = localMatrix();
-  return parent_ ? parent_->localToWorld() * m : m;
+const core::Mat4& Object::World() const {
+  const core::Mat4* up = parent_ ? &parent_->World() : nullptr;
+  const uint64_t upStamp = parent_ ? parent_->worldStamp_ : 0;
+  if (worldStamp_ == 0 || parentStamp_ != upStamp) {
+    world_ = up ? *up * localMatrix() : localMatrix();
+    parentStamp_ = upStamp;
+    worldStamp_ = g_worldStamp.fetch_add(1, std::memory_order_relaxed);
+  }
+  return world_;
 }
+
+const core::Mat4& Object::WorldInverse() const {
+  const core::Mat4& w = World();
+  if (inverseStamp_ != worldStamp_) {
+    worldInverse_ = glm::inverse(w);
+    inverseStamp_ = worldStamp_;
+  }
+  return worldInverse_;
+}
+
+core::Mat4 Object::localToWorld() const { return World(); }
 
 Vec3 Object::position() const {
   if (!parent_) return localPos_;
-  return Vec3(parent_->localToWorld() * Vec4(localPos_, 1.0f));
+  return Vec3(parent_->World() * Vec4(localPos_, 1.0f));
 }
 
 void Object::SetPosition(const Vec3& world) {
+  Moved();
   if (!parent_) {
     localPos_ = world;
     return;
   }
-  localPos_ = Vec3(glm::inverse(parent_->localToWorld()) * Vec4(world, 1.0f));
+  localPos_ = Vec3(parent_->WorldInverse() * Vec4(world, 1.0f));
 }
 
 Quat Object::rotation() const { return parent_ ? parent_->rotation() * localRot_ : localRot_; }
 
 void Object::SetRotation(const Quat& world) {
+  Moved();
   localRot_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
 }
 
 void Object::Rotate(const Vec3& ownAxis, float degrees) {
+  Moved();
   localRot_ = glm::normalize(localRot_ * core::AngleAxis(degrees, ownAxis));
 }
 
 void Object::RotateEuler(const Vec3& degrees) {
+  Moved();
   localRot_ = glm::normalize(localRot_ * core::EulerToQuat(degrees));
 }
 

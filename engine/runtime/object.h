@@ -79,11 +79,11 @@ class Object : public std::enable_shared_from_this<Object> {
 
   // Transform. Local values are relative to the parent.
   const Vec3& localPosition() const { return localPos_; }
-  void SetLocalPosition(const Vec3& p) { localPos_ = p; }
+  void SetLocalPosition(const Vec3& p) { localPos_ = p, Moved(); }
   const Quat& localRotation() const { return localRot_; }
-  void SetLocalRotation(const Quat& q) { localRot_ = q; }
+  void SetLocalRotation(const Quat& q) { localRot_ = q, Moved(); }
   const Vec3& localScale() const { return localScale_; }
-  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+  void SetLocalScale(const Vec3& s) { localScale_ = s, Moved(); }
   Vec3 position() const;
   void SetPosition(const Vec3& world);
   Quat rotation() const;
@@ -91,7 +91,7 @@ class Object : public std::enable_shared_from_this<Object> {
   Vec3 eulerAngles() const { return core::QuatToEuler(rotation()); }
   void SetEulerAngles(const Vec3& e) { SetRotation(core::EulerToQuat(e)); }
   Vec3 localEulerAngles() const { return core::QuatToEuler(localRot_); }
-  void SetLocalEulerAngles(const Vec3& e) { localRot_ = core::EulerToQuat(e); }
+  void SetLocalEulerAngles(const Vec3& e) { localRot_ = core::EulerToQuat(e), Moved(); }
   // Turn about one of the object's own axes.
   void Rotate(const Vec3& ownAxis, float degrees);
   // Euler increment in own space (z, then x, then y).
@@ -99,6 +99,8 @@ class Object : public std::enable_shared_from_this<Object> {
   // Move along the object's own axes (rotation only, not scale).
   void Translate(const Vec3& ownDelta);
   core::Mat4 localToWorld() const;
+  // Its inverse, kept while nothing above or here moves.
+  const core::Mat4& worldToLocal() const { return WorldInverse(); }
   // The own translation, rotation and scale alone: localToWorld() is the parent's times this.
   core::Mat4 localMatrix() const;
   // position() and SetPosition() for many children of one parent: `parentToWorld` is the
@@ -106,6 +108,7 @@ class Object : public std::enable_shared_from_this<Object> {
   Vec3 PositionUnder(const core::Mat4& parentToWorld) const { return Vec3(parentToWorld * Vec4(localPos_, 1.0f)); }
   void SetPositionUnder(const Vec3& world, const core::Mat4& worldToParent) {
     localPos_ = Vec3(worldToParent * Vec4(world, 1.0f));
+    Moved();
   }
   Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
   Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
@@ -142,6 +145,15 @@ class Object : public std::enable_shared_from_this<Object> {
   Vec3 localPos_{0, 0, 0};
   Quat localRot_ = core::kIdentity;
   Vec3 localScale_{1, 1, 1};
+  // localToWorld() as last made, and its inverse. Each making gets a new stamp; it is made
+  // again when this object's own transform changed (stamp 0) or its parent's world was
+  // made again since. The same products as ever, only not repeated.
+  const core::Mat4& World() const;
+  const core::Mat4& WorldInverse() const;
+  void Moved() { worldStamp_ = 0; }
+  mutable core::Mat4 world_{1.0f};
+  mutable core::Mat4 worldInverse_{1.0f};
+  mutable uint64_t worldStamp_ = 0, parentStamp_ = 0, inverseStamp_ = 0;
 };
 
 // Base of every component. Override only the calls the component needs.

@@ -12,8 +12,8 @@ float RayBoxDistance(const Ray& ray, const BoxCollider& box) {
   return RayBoxDistance(ray, box, box.gameObject()->localToWorld());
 }
 
-float RayBoxDistance(const Ray& ray, const BoxCollider& box, const core::Mat4& boxToWorld) {
-  const core::Mat4 inv = glm::inverse(boxToWorld);
+namespace {
+float RayBoxDistanceFrom(const Ray& ray, const BoxCollider& box, const core::Mat4& inv) {
   const Vec3 o = Vec3(inv * Vec4(ray.origin, 1.0f));
   const Vec3 d = Vec3(inv * Vec4(ray.direction, 0.0f));
   const Vec3 lo = box.center - box.size * 0.5f, hi = box.center + box.size * 0.5f;
@@ -33,26 +33,18 @@ float RayBoxDistance(const Ray& ray, const BoxCollider& box, const core::Mat4& b
   if (t1 < 0) return -1;
   return t0 >= 0 ? t0 : 0.0f;
 }
+}  // namespace
+
+float RayBoxDistance(const Ray& ray, const BoxCollider& box, const core::Mat4& boxToWorld) {
+  return RayBoxDistanceFrom(ray, box, glm::inverse(boxToWorld));
+}
 
 namespace {
-// An object on the way down the tree; its localToWorld() is worked out on first need, from
-// its parent's as localToWorld() does, so siblings share the parent's.
-struct Visit {
-  const Visit* up;
-  const Object* o;
-  mutable bool known = false;
-  mutable core::Mat4 world{1.0f};
-  const core::Mat4& toWorld() const {
-    if (!known) world = up ? up->toWorld() * o->localMatrix() : o->localToWorld(), known = true;
-    return world;
-  }
-};
-
-void Cast(const Visit& v, const Ray& ray, float maxDistance, RaycastHit& best) {
-  Object& o = *const_cast<Object*>(v.o);
+// The box's own inverse, kept on its object, is the same product RayBoxDistance makes.
+void Cast(Object& o, const Ray& ray, float maxDistance, RaycastHit& best) {
   if (!o.activeSelf()) return;
   if (auto* box = o.GetComponent<BoxCollider>(); box && box->enabled && !o.destroyPending()) {
-    const float d = RayBoxDistance(ray, *box, v.toWorld());
+    const float d = RayBoxDistanceFrom(ray, *box, o.worldToLocal());
     if (d >= 0 && d <= maxDistance && d < best.distance) {
       best.object = &o;
       best.collider = box;
@@ -60,7 +52,7 @@ void Cast(const Visit& v, const Ray& ray, float maxDistance, RaycastHit& best) {
       best.point = ray.At(d);
     }
   }
-  for (size_t i = 0; i < o.childCount(); ++i) Cast(Visit{&v, o.child(i)}, ray, maxDistance, best);
+  for (size_t i = 0; i < o.childCount(); ++i) Cast(*o.child(i), ray, maxDistance, best);
 }
 }  // namespace
 
@@ -69,7 +61,7 @@ bool Raycast(Runtime& rt, const Ray& ray, float maxDistance, RaycastHit* hit) {
   best.distance = std::numeric_limits<float>::infinity();
   // Depth first over the active objects, as ForEachObject goes.
   rt.AnyRoot([&](Object& r) {
-    Cast(Visit{nullptr, &r}, ray, maxDistance, best);
+    Cast(r, ray, maxDistance, best);
     return false;
   });
   if (!best.object) return false;
