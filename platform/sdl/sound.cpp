@@ -24,6 +24,10 @@ bool OpenMixer() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
+void WarnNoDevice() {
+  core::Warn(std::string("No sound device (") + SDL_GetError() + "); the game goes on silent");
+}
+
 // ALSA prints a screenful of its own lines when there is no card; the one
 // line of ours says it all, so its stderr is muted while the device opens.
 template <class F>
@@ -41,7 +45,7 @@ bool Quietly(F open) {
 
 Sound::Sound() {
   if (!Quietly(OpenMixer)) {
-    core::Warn(std::string("No sound device (") + SDL_GetError() + "); the game goes on silent");
+    WarnNoDevice();
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     // A user's SDL_AUDIODRIVER outranks the hint; the fallback must win.
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -93,7 +97,7 @@ bool Sound::Wake() {
   if (!resting_) return open_;
   resting_ = false;
   if (!Quietly(OpenDevice)) {
-    core::Warn(std::string("No sound device (") + SDL_GetError() + "); the game goes on silent");
+    WarnNoDevice();
     return false;
   }
   open_ = true;
