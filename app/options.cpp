@@ -47,21 +47,21 @@ Exit status:
 )";
 
 // The one table of switches: parsing, --help and the manual page all come from it.
-std::unique_ptr<CLI::App> Table(AppOptions* o) {
-  auto app = std::make_unique<CLI::App>("Orchard: a fruit pair-matching tile puzzle.", "orchard");
-  app->set_version_flag("--version", std::string("orchard ") + core::Version(), "print the version and exit");
-  app->set_help_flag("-h,--help", "print this help and exit");
-  app->footer(kFooter);
-  app->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  app->add_flag("--headless", o->headless, "run without a window or sound device");
-  app->add_option_function<std::string>(
+std::unique_ptr<core::CliTable> Table(AppOptions* o) {
+  auto app = std::make_unique<core::CliTable>("Orchard: a fruit pair-matching tile puzzle.", "orchard");
+  app->VersionFlag("--version", std::string("orchard ") + core::Version(), "print the version and exit");
+  app->HelpFlag("-h,--help", "print this help and exit");
+  app->Footer(kFooter);
+  app->LastValueWins();
+  app->Flag("--headless", &o->headless, "run without a window or sound device");
+  app->OnValue(
       "--seed",
       [o](const std::string& v) {
         if (!ToLong(v, &o->seed) || o->seed < 0) Bad("--seed", v, "expected a whole number from 0");
       },
       "repeatable deals")
-      ->type_name("N");
-  app->add_option_function<std::string>(
+      .TypeName("N");
+  app->OnValue(
       "--size",
       [o](const std::string& v) {
         const size_t x = v.find('x');
@@ -74,43 +74,43 @@ std::unique_ptr<CLI::App> Table(AppOptions* o) {
         o->sizeGiven = true;
       },
       "window or screen pixels (default: 9:16 at 90% of the screen's height in a window, 540x960 headless)")
-      ->type_name("WxH");
-  app->add_option_function<std::string>(
+      .TypeName("WxH");
+  app->OnValue(
       "--data-dir",
       [o](const std::string& v) {
         if (v.empty()) Bad("--data-dir", v, "expected a directory");
         o->dataDir = v;
       },
       "where records are stored")
-      ->type_name("DIR");
-  app->add_option_function<std::string>(
+      .TypeName("DIR");
+  app->OnValue(
       "--lang",
       [o](const std::string& v) {
         if (v.empty()) Bad("--lang", v, "expected a language name");
         o->lang = v;
       },
       "system language (English, ChineseSimplified, ...)")
-      ->type_name("NAME");
-  app->add_option_function<std::string>(
+      .TypeName("NAME");
+  app->OnValue(
       "--frames",
       [o](const std::string& v) {
         if (!ToLong(v, &o->frames) || o->frames < 0) Bad("--frames", v, "expected a whole number from 0");
       },
       "stop after N frames")
-      ->type_name("N");
-  app->add_option_function<std::string>(
+      .TypeName("N");
+  app->OnValue(
       "--dt",
       [o](const std::string& v) {
         if (!ToFloat(v, &o->dt) || o->dt <= 0 || o->dt > 1) Bad("--dt", v, "expected seconds in (0, 1]");
         o->dtGiven = true;
       },
       "fixed frame time of headless runs (default 1/60)")
-      ->type_name("SECONDS");
-  app->add_option("--script", o->scriptFile, "scripted input: FRAME tap X Y | FRAME escape | FRAME quit | FRAME key [Ctrl+]NAME | FRAME focus lost|gained")
-      ->type_name("FILE");
+      .TypeName("SECONDS");
+  app->Option("--script", &o->scriptFile, "scripted input: FRAME tap X Y | FRAME escape | FRAME quit | FRAME key [Ctrl+]NAME | FRAME focus lost|gained")
+      .TypeName("FILE");
   for (const char* name : {"--screenshot", "--dump-state"}) {
     const bool shot = std::string(name) == "--screenshot";
-    app->add_option_function<std::vector<std::string>>(
+    app->OnValues(
            name,
            [o, name, shot](const std::vector<std::string>& vs) {
              for (const auto& v : vs) {
@@ -121,10 +121,10 @@ std::unique_ptr<CLI::App> Table(AppOptions* o) {
            },
            shot ? "write a PNG of frame N (window only; repeatable)"
                 : "write the game state as JSON at frame N (repeatable)")
-        ->type_name("FILE@N")
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+        .TypeName("FILE@N")
+        .TakeAll();
   }
-  app->add_option_function<std::string>(
+  app->OnValue(
       "--board",
       [o](const std::string& v) {
         const auto choice = board::ParseLevelName(v);
@@ -132,25 +132,25 @@ std::unique_ptr<CLI::App> Table(AppOptions* o) {
         o->board = board::LevelName(*choice);
       },
       "start on a board: easy, hard, random, R-1 .. R-16")
-      ->type_name("NAME");
-  app->add_option_function<std::string>(
+      .TypeName("NAME");
+  app->OnValue(
       "--autoplay",
       [o](const std::string& v) {
         o->autoplay = v.empty() ? "plain" : v;
         if (o->autoplay != "plain" && o->autoplay != "solver") Bad("--autoplay", v, "expected plain or solver");
       },
       "let the bot play: plain follows the hint pair, solver looks ahead")
-      ->type_name("[plain|solver]")
-      ->expected(0, 1);
-  app->add_option_function<std::string>(
+      .TypeName("[plain|solver]")
+      .Expected(0, 1);
+  app->OnValue(
       "--autoplay-delay",
       [o](const std::string& v) {
         if (!ToFloat(v, &o->autoplayDelay) || o->autoplayDelay < 0 || o->autoplayDelay > 10)
           Bad("--autoplay-delay", v, "expected seconds from 0 to 10");
       },
       "bot's pause between taps (default 0.4)")
-      ->type_name("S");
-  app->add_option_function<std::string>(
+      .TypeName("S");
+  app->OnValue(
       "--games",
       [o](const std::string& v) {
         long g;
@@ -158,16 +158,16 @@ std::unique_ptr<CLI::App> Table(AppOptions* o) {
         o->games = static_cast<int>(g);
       },
       "games the bot plays (default 1)")
-      ->type_name("N");
-  app->add_option_function<std::string>(
+      .TypeName("N");
+  app->OnValue(
       "--after",
       [o](const std::string& v) {
         if (v != "again" && v != "next" && v != "home") Bad("--after", v, "expected again, next or home");
         o->after = v;
       },
       "what the bot presses after a game")
-      ->type_name("again|next|home");
-  app->add_option_function<std::string>(
+      .TypeName("again|next|home");
+  app->OnValue(
       "--deal",
       [o](const std::string& v) {
         if (v != "classic" && v != "winnable") Bad("--deal", v, "expected classic or winnable");
@@ -175,8 +175,8 @@ std::unique_ptr<CLI::App> Table(AppOptions* o) {
       },
       "classic deals (the default, a seed repeats its deal) or winnable ones, for this run; without it the "
       "menu's Winnable deals switch decides")
-      ->type_name("classic|winnable");
-  app->add_option_function<std::string>(
+      .TypeName("classic|winnable");
+  app->OnValue(
       "--gravity",
       [o](const std::string& v) {
         board::Gravity g;
@@ -185,19 +185,19 @@ std::unique_ptr<CLI::App> Table(AppOptions* o) {
       },
       "where tiles fall after a pair is taken, on every board of this run; without it the menu's Falling tiles "
       "switch decides (off: none; on: down on Easy and Hard, the random boards each their own way)")
-      ->type_name("none|down|up|left|right");
-  app->add_flag("--no-bonus", o->noBonus, "no bonus cards after a cleared board");
-  app->add_flag("--no-ads", o->noAds, "no house promotions");
-  app->add_option("--log", o->logFile, "write the log to FILE instead of the data folder's orchard.log; - for stderr")
-      ->type_name("FILE");
-  app->add_flag("--verbose", o->verbose, "also write the log to stderr");
+      .TypeName("none|down|up|left|right");
+  app->Flag("--no-bonus", &o->noBonus, "no bonus cards after a cleared board");
+  app->Flag("--no-ads", &o->noAds, "no house promotions");
+  app->Option("--log", &o->logFile, "write the log to FILE instead of the data folder's orchard.log; - for stderr")
+      .TypeName("FILE");
+  app->Flag("--verbose", &o->verbose, "also write the log to stderr");
   return app;
 }
 }  // namespace
 
 std::string UsageText() {
   AppOptions o;
-  return Table(&o)->help();
+  return Table(&o)->Help();
 }
 
 bool ParseOptions(int argc, char** argv, AppOptions* o, std::string* error) {

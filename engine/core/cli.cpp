@@ -1,8 +1,11 @@
+// The switch tables' one use of CLI11, and the parse every program shares.
 #include "engine/core/cli.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <set>
+
+#include <CLI/CLI.hpp>
 
 #ifndef ORCHARD_VERSION
 #define ORCHARD_VERSION "0"
@@ -26,11 +29,85 @@ std::string OneLine(std::string s) {
   return s;
 }
 
+// CLI11 reports a failed check only when it is its own error.
+template <typename T>
+std::function<void(const T&)> Checked(std::function<void(const T&)> fn) {
+  return [fn = std::move(fn)](const T& v) {
+    try {
+      fn(v);
+    } catch (const BadValue& e) {
+      throw CLI::ValidationError(e.what());
+    }
+  };
+}
+
 }  // namespace
+
+CliOption& CliOption::TypeName(const std::string& name) {
+  op_->type_name(name);
+  return *this;
+}
+CliOption& CliOption::Required() {
+  op_->required();
+  return *this;
+}
+CliOption& CliOption::Expected(int count) {
+  op_->expected(count);
+  return *this;
+}
+CliOption& CliOption::Expected(int least, int most) {
+  op_->expected(least, most);
+  return *this;
+}
+CliOption& CliOption::TakeAll() {
+  op_->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  return *this;
+}
+
+CliTable::CliTable(const std::string& description, const std::string& name)
+    : own_(std::make_unique<CLI::App>(description, name)), app_(own_.get()) {}
+CliTable::CliTable(CLI::App* sub) : app_(sub) {}
+CliTable::~CliTable() = default;
+
+void CliTable::VersionFlag(const std::string& name, const std::string& line, const std::string& help) {
+  app_->set_version_flag(name, line, help);
+}
+void CliTable::HelpFlag(const std::string& name, const std::string& help) { app_->set_help_flag(name, help); }
+void CliTable::Footer(const std::string& text) { app_->footer(text); }
+void CliTable::RequireCommand(int count) { app_->require_subcommand(count); }
+void CliTable::Fallthrough() { app_->fallthrough(); }
+void CliTable::LastValueWins() { app_->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast); }
+
+CliOption CliTable::Flag(const std::string& name, bool* value, const std::string& help) {
+  return CliOption(app_->add_flag(name, *value, help));
+}
+CliOption CliTable::Option(const std::string& name, std::string* value, const std::string& help) {
+  return CliOption(app_->add_option(name, *value, help));
+}
+CliOption CliTable::Option(const std::string& name, std::vector<std::string>* values, const std::string& help) {
+  return CliOption(app_->add_option(name, *values, help));
+}
+CliOption CliTable::OnValue(const std::string& name, std::function<void(const std::string&)> fn,
+                            const std::string& help) {
+  return CliOption(app_->add_option_function<std::string>(name, Checked(std::move(fn)), help));
+}
+CliOption CliTable::OnValues(const std::string& name, std::function<void(const std::vector<std::string>&)> fn,
+                             const std::string& help) {
+  return CliOption(app_->add_option_function<std::vector<std::string>>(name, Checked(std::move(fn)), help));
+}
+CliTable& CliTable::Command(const std::string& name, const std::string& help) {
+  commands_.push_back(std::unique_ptr<CliTable>(new CliTable(app_->add_subcommand(name, help))));
+  return *commands_.back();
+}
+CliTable::operator bool() const { return static_cast<bool>(*app_); }
+std::string CliTable::Help() const { return app_->help(); }
+std::string CliTable::Name() const { return app_->get_name(); }
+CLI::App& CliTable::app() { return *app_; }
 
 const char* Version() { return ORCHARD_VERSION; }
 
-CliOutcome ParseCli(CLI::App& app, const std::vector<std::string>& args, std::string* text) {
+CliOutcome ParseCli(CliTable& table, const std::vector<std::string>& args, std::string* text) {
+  CLI::App& app = table.app();
   std::set<std::string> wantValue;
   ValueSwitches(app, &wantValue);
   for (size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
@@ -69,10 +146,10 @@ CliOutcome ParseCli(CLI::App& app, const std::vector<std::string>& args, std::st
   return CliOutcome::Run;
 }
 
-int ParseMain(CLI::App& app, int argc, char** argv) {
+int ParseMain(CliTable& table, int argc, char** argv) {
   std::string text;
-  switch (ParseCli(app, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + std::max(argc, 1)), &text)) {
-    case CliOutcome::Misuse: std::fprintf(stderr, "%s: %s\n", app.get_name().c_str(), text.c_str()); return 2;
+  switch (ParseCli(table, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + std::max(argc, 1)), &text)) {
+    case CliOutcome::Misuse: std::fprintf(stderr, "%s: %s\n", table.Name().c_str(), text.c_str()); return 2;
     case CliOutcome::Help:
     case CliOutcome::Version: std::fputs(text.c_str(), stdout); return 0;
     case CliOutcome::Run: break;

@@ -54,18 +54,18 @@ int WriteWebFiles(const std::filesystem::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app("Writes every picture Orchard draws as PNG and every sound as WAV into OUTDIR, with contact "
+  core::CliTable app("Writes every picture Orchard draws as PNG and every sound as WAV into OUTDIR, with contact "
                "sheets and loudness figures, so the art can be looked at and the sound measured outside the game.",
                "orchard-art");
-  app.set_version_flag("--version", std::string("orchard-art ") + core::Version(), "print the version and exit");
-  app.set_help_flag("-h,--help", "print this help and exit");
+  app.VersionFlag("--version", std::string("orchard-art ") + core::Version(), "print the version and exit");
+  app.HelpFlag("-h,--help", "print this help and exit");
   std::string outDir;
   bool noFonts = false, icons = false, web = false;
-  app.add_option("OUTDIR", outDir, "folder to write into (made when missing)")->required();
-  app.add_flag("--no-fonts", noFonts, "draw words and faces without the system fonts");
-  app.add_flag("--icons", icons, "write only the application icon, as OUTDIR/NxN/apps/orchard.png");
-  app.add_flag("--web-glyphs", web, "write only what the web page ships: the emoji glyph page and its icons");
-  app.footer("Exit status: 0 all written, 1 a file could not be written, 2 bad command line.");
+  app.Option("OUTDIR", &outDir, "folder to write into (made when missing)").Required();
+  app.Flag("--no-fonts", &noFonts, "draw words and faces without the system fonts");
+  app.Flag("--icons", &icons, "write only the application icon, as OUTDIR/NxN/apps/orchard.png");
+  app.Flag("--web-glyphs", &web, "write only what the web page ships: the emoji glyph page and its icons");
+  app.Footer("Exit status: 0 all written, 1 a file could not be written, 2 bad command line.");
   if (const int status = core::ParseMain(app, argc, argv); status >= 0) return status;
   const std::filesystem::path out = outDir;
   std::error_code ec;

@@ -26,44 +26,44 @@ core::CliOutcome Misuse(std::string* text, const std::string& line) {
 }  // namespace
 
 core::CliOutcome ParseCommand(const std::vector<std::string>& args, Command* out, std::string* text) {
-  CLI::App app("The board model on the command line: deals boards and answers path and pair questions "
+  core::CliTable app("The board model on the command line: deals boards and answers path and pair questions "
                "about board pictures (text files, one row per line).",
                "orchard-board");
-  app.set_version_flag("--version", std::string("orchard-board ") + core::Version(), "print the version and exit");
-  app.set_help_flag("-h,--help", "print this help and exit");
-  app.require_subcommand(1);
-  app.fallthrough();  // --verbose may come after the command, as it always could
+  app.VersionFlag("--version", std::string("orchard-board ") + core::Version(), "print the version and exit");
+  app.HelpFlag("-h,--help", "print this help and exit");
+  app.RequireCommand(1);
+  app.Fallthrough();  // --verbose may come after the command, as it always could
   Command c;
-  app.add_flag("--verbose", c.verbose, "also print the game's log lines");
+  app.Flag("--verbose", &c.verbose, "also print the game's log lines");
   std::string gravity = "none";
-  app.add_option("--gravity", gravity,
+  app.Option("--gravity", &gravity,
                  "where tiles fall after a pair is taken: none (the default), down, up, left or right; level deals "
                  "and solve searches with the falls, path and pairs also print the picture after their pair")
-      ->type_name("DIR");
+      .TypeName("DIR");
   std::string name;
   std::string seed = "1";
   std::vector<std::string> cells;
-  CLI::App* level = app.add_subcommand("level", "deal a board and print it with its pair count");
-  level->add_option("NAME", name, "easy, hard, R-1 .. R-16")->required();
-  level->add_option("--seed", seed, "the deal's random seed (default 1)")->type_name("N");
+  core::CliTable& level = app.Command("level", "deal a board and print it with its pair count");
+  level.Option("NAME", &name, "easy, hard, R-1 .. R-16").Required();
+  level.Option("--seed", &seed, "the deal's random seed (default 1)").TypeName("N");
   std::string deal = "classic";
-  level->add_option("--deal", deal, "classic (the default) or winnable: the same tiles placed so that a clearing "
+  level.Option("--deal", &deal, "classic (the default) or winnable: the same tiles placed so that a clearing "
                                     "order exists, printed after the picture")
-      ->type_name("classic|winnable");
-  CLI::App* path = app.add_subcommand("path", "the path joining two cells of a board picture, if any");
-  path->add_option("FILE", c.file, "board picture")->required();
-  path->add_option("CELLS", cells, "X1 Y1 X2 Y2")->expected(4)->required();
-  CLI::App* pairs = app.add_subcommand("pairs", "the pairs that can be taken on a board picture");
-  pairs->add_option("FILE", c.file, "board picture")->required();
-  CLI::App* solve = app.add_subcommand(
+      .TypeName("classic|winnable");
+  core::CliTable& path = app.Command("path", "the path joining two cells of a board picture, if any");
+  path.Option("FILE", &c.file, "board picture").Required();
+  path.Option("CELLS", &cells, "X1 Y1 X2 Y2").Expected(4).Required();
+  core::CliTable& pairs = app.Command("pairs", "the pairs that can be taken on a board picture");
+  pairs.Option("FILE", &c.file, "board picture").Required();
+  core::CliTable& solve = app.Command(
       "solve", "a clearing order of a board picture (pair X1 Y1 X2 Y2 per line, in play order), or not clearable");
-  solve->add_option("FILE", c.file, "board picture")->required();
-  app.footer("Exit status: 0 answered, 2 bad input, 3 the solver ran out of positions.");
+  solve.Option("FILE", &c.file, "board picture").Required();
+  app.Footer("Exit status: 0 answered, 2 bad input, 3 the solver ran out of positions.");
 
   if (const core::CliOutcome o = core::ParseCli(app, args, text); o != core::CliOutcome::Run) return o;
   if (!board::ParseGravity(gravity, &c.gravity))
     return Misuse(text, "--gravity wants none, down, up, left or right, not '" + gravity + "'");
-  if (*level) {
+  if (level) {
     c.kind = Command::Level;
     if (!ParseNumber(seed, c.seed)) return Misuse(text, "--seed wants a whole number, not '" + seed + "'");
     if (deal != "classic" && deal != "winnable")
@@ -74,12 +74,12 @@ core::CliOutcome ParseCommand(const std::vector<std::string>& args, Command* out
       return Misuse(text, "unknown level '" + name + "' (easy, hard, R-1 .. R-16)");
     c.selDiff = choice->selDiff;
     c.selLevel = choice->selLevel;
-  } else if (*path) {
+  } else if (path) {
     c.kind = Command::Path;
     for (int i = 0; i < 4; ++i)
       if (!ParseNumber(cells[i], c.cells[i]))
         return Misuse(text, "cell coordinate '" + cells[i] + "' is not a whole number");
-  } else if (*solve) {
+  } else if (solve) {
     c.kind = Command::Solve;
   } else {
     c.kind = Command::Pairs;

@@ -8,16 +8,16 @@
 #include "engine/runtime/store.h"
 
 int main(int argc, char** argv) {
-  CLI::App app("Reads the records and settings Orchard keeps in DATA_DIR/orchard.db.", "orchard-store");
-  app.set_version_flag("--version", std::string("orchard-store ") + core::Version(), "print the version and exit");
-  app.set_help_flag("-h,--help", "print this help and exit");
+  core::CliTable app("Reads the records and settings Orchard keeps in DATA_DIR/orchard.db.", "orchard-store");
+  app.VersionFlag("--version", std::string("orchard-store ") + core::Version(), "print the version and exit");
+  app.HelpFlag("-h,--help", "print this help and exit");
   std::string dir, key;
-  app.add_option("DATA_DIR", dir, "the game's data folder (~/.local/share/orchard)")->required();
-  app.require_subcommand(1);
-  CLI::App* list = app.add_subcommand("list", "print every stored key and its value");
-  CLI::App* get = app.add_subcommand("get", "print one stored value, or 'absent' (exit 1)");
-  get->add_option("KEY", key, "the key")->required();
-  app.footer("Exit status: 0 found, 1 the key is absent, 2 bad command line or no store.");
+  app.Option("DATA_DIR", &dir, "the game's data folder (~/.local/share/orchard)").Required();
+  app.RequireCommand(1);
+  core::CliTable& list = app.Command("list", "print every stored key and its value");
+  core::CliTable& get = app.Command("get", "print one stored value, or 'absent' (exit 1)");
+  get.Option("KEY", &key, "the key").Required();
+  app.Footer("Exit status: 0 found, 1 the key is absent, 2 bad command line or no store.");
   if (const int status = core::ParseMain(app, argc, argv); status >= 0) return status;
   const std::string path = dir + "/orchard.db";
   struct stat st {};
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const auto entries = store.Entries();
-  if (*list) {
+  if (list) {
     for (const auto& [k, v] : entries) std::printf("%s %s\n", k.c_str(), v.c_str());
     return 0;
   }
