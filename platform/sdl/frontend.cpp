@@ -165,6 +165,10 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
   fonts_ = std::make_unique<Fonts>();
   renderer_ = std::make_unique<Renderer>(*fonts_);
   if (!renderer_->Init(es_, error)) return false;
+  // A CPU renderer's LLVM runs its start-up and reads its relocations once: 35 MiB
+  // resident for good that nothing runs again.
+  driverPages_ = DriverPageKeeper(software_);
+  driverPages_.ReleaseNow();
   if (samples_ > 0 && !es_) glEnable(GL_MULTISAMPLE);  // always on in ES
   // Without multisampling a kept copy of the frame matches the window's own pixels,
   // so only what changed need be drawn. An offscreen window is a pbuffer, which a
@@ -276,6 +280,7 @@ bool Frontend::StepAndDraw(float dt) {
     return false;
   }
   ++drawn_;
+  driverPages_.AfterFrame();
   return true;
 }
 
