@@ -16,6 +16,20 @@ constexpr int kOwnAbove = 1024;  // larger pictures get a texture of their own
 // Larger pictures get a page of their own, just their block's size: a shared page they fill
 // badly costs more memory than a few more textures cost draw calls.
 constexpr int kSharedUpTo = 256;
+// The finer mip levels of a w x h picture drawn at `shown` pixels that are never sampled:
+// nearest-level sampling reaches level k only while minified by less than 2^(k + 0.5).
+// A little margin, as the GL's lambda comes from rounded derivatives.
+int LevelsOutOfReach(int w, int h, core::Vec2 shown, bool fitted = false) {
+  if (shown.x <= 0 || shown.y <= 0 || w <= 0 || h <= 0) return 0;
+  if (fitted) {
+    const float k = std::min(shown.x / w, shown.y / h);
+    shown = {w * k, h * k};
+  }
+  const float rho = std::max(w / shown.x, h / shown.y);
+  int k = 0;
+  while (rho > std::exp2(k + 0.5f) * 1.02f) ++k;
+  return k;
+}
 
 void SetFilters(bool mip) {
   // One mip level per pixel: bilinear where pictures are shown near 1:1, and
@@ -104,28 +118,69 @@ void TextureStore::Init() {
   white_.uv = {cu, cv, cu, cv};
 }
 
-TexRegion TextureStore::Get(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text) {
+TexRegion TextureStore::Get(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text, core::Vec2 shown,
+                            bool fitted) {
   if (!sprite) return {};
   auto it = bySprite_.find(sprite.get());
   // A freed sprite's address can come back for a new one; the weak owner tells.
+  if (it != bySprite_.end() && it->second.owner.lock() == sprite) {
+    const Entry& e = it->second;
+    if (e.skipped == 0 || LevelsOutOfReach(e.region.width, e.region.height, shown, fitted) >= e.skipped)
+      return e.region;
+    // Drawn larger than it was made for: its finer levels are wanted after all.
+    Forget(e);
+    bySprite_.erase(it);
+    return Upload(sprite, text, {});
+  }
+  // A picture drawn before it was made may be drawn in the world next (the logo is
+  // both): all its levels.
+  return Upload(sprite, text, {});
+}
+
+TexRegion TextureStore::Prepare(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text) {
+  if (!sprite) return {};
+  auto it = bySprite_.find(sprite.get());
   if (it != bySprite_.end() && it->second.owner.lock() == sprite) return it->second.region;
+  // Made for a later screen, which fits it in the window; a draw that reaches a
+  // left-out level makes it again.
+  return Upload(sprite, text, window_);
+}
+
+TexRegion TextureStore::Upload(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text,
+                               core::Vec2 reach) {
   // The texture holds them from now on; a CPU copy of every picture was half the memory.
   rt::Image img = sprite->TakePixels(text);
-  TexRegion r;
+  Entry e{sprite, {}, 0, 0};
   if (!img.empty()) {
     ++uploads_;
     const int w = img.width, h = img.height;
     if (w > kOwnAbove || h > kOwnAbove) {
-      r.tex = UploadPremultiplied(Premultiplied(std::move(img)), true);
-      r.width = r.texWidth = w;
-      r.height = r.texHeight = h;
-      own_.push_back(r.tex);
+      // Left-out levels must halve exactly, or the levels under them would differ.
+      int k = LevelsOutOfReach(w, h, reach);
+      while (k > 0 && (w % (1 << k) != 0 || h % (1 << k) != 0)) --k;
+      PixelLevel px = Premultiplied(std::move(img));
+      for (int i = 0; i < k; ++i) px = HalfLevel(px);
+      e.region.texWidth = px.width;
+      e.region.texHeight = px.height;
+      e.region.tex = e.own = UploadPremultiplied(std::move(px), true);
+      e.region.width = w;
+      e.region.height = h;
+      e.skipped = k;
+      own_.push_back(e.own);
     } else {
-      r = Place(Premultiplied(std::move(img)));
+      // Smaller ones keep every level: the menu draws some of them in its 3D world too,
+      // where the size they are drawn at is not known here.
+      e.region = Place(Premultiplied(std::move(img)));
     }
   }
-  bySprite_[sprite.get()] = {sprite, r};
-  return r;
+  bySprite_[sprite.get()] = e;
+  return e.region;
+}
+
+void TextureStore::Forget(const Entry& e) {
+  if (!e.own) return;
+  glDeleteTextures(1, &e.own);
+  own_.erase(std::remove(own_.begin(), own_.end(), e.own), own_.end());
 }
 
 TexRegion TextureStore::Place(PixelLevel img) {

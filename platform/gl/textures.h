@@ -34,8 +34,17 @@ class TextureStore {
   TextureStore& operator=(const TextureStore&) = delete;
 
   void Init();
-  // Uploads the sprite's pixels on first use; invalid when it has none.
-  TexRegion Get(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text);
+  // Uploads the sprite's pixels on first use; invalid when it has none. `shown` is the
+  // picture's drawn size in pixels when known (the UI; with `fitted`, the box it is fitted
+  // into with its aspect kept); unknown (zero: the world, meshes) reaches every mip level.
+  // A picture made with its finer levels left out is made again when a draw reaches them.
+  TexRegion Get(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text, core::Vec2 shown = {},
+                bool fitted = false);
+  // Uploads a picture before its first draw. One larger than an atlas page leaves out the
+  // finer mip levels that a picture no larger than the window never samples (the menu's
+  // title at 540x960 needs a sixteenth of its texels).
+  TexRegion Prepare(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text);
+  void SetWindow(int width, int height) { window_ = {static_cast<float>(width), static_cast<float>(height)}; }
   // The centre of the disc: one opaque white texel, for untextured drawing.
   const TexRegion& white() const { return white_; }
   // An antialiased white disc filling its region, for rounded corners and dots.
@@ -53,11 +62,16 @@ class TextureStore {
   struct Entry {
     std::weak_ptr<rt::Sprite> owner;
     TexRegion region;
+    GLuint own = 0;  // a texture of its own, which it leaves when made again
+    int skipped = 0;  // finer mip levels left out
   };
+  TexRegion Upload(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text, core::Vec2 reach);
+  void Forget(const Entry& e);
   std::vector<Page> pages_;
   std::vector<GLuint> own_;
   std::map<const rt::Sprite*, Entry> bySprite_;
   TexRegion white_, disc_;
+  core::Vec2 window_{0, 0};
   long uploads_ = 0;
 };
 

@@ -70,7 +70,7 @@ void Renderer::EmitImage(const rt::UIImage& img, const rt::Rect& r, float scale)
     RoundedRect(r, img.cornerRadius * scale, img.color);
     return;
   }
-  const TexRegion t = textures_.Get(img.sprite, &fonts_);
+  const TexRegion t = textures_.Get(img.sprite, &fonts_, {r.w, r.h}, img.preserveAspect);
   if (!t.valid()) return;
   rt::Rect d = r;
   if (img.preserveAspect && t.width > 0 && t.height > 0 && r.w > 0 && r.h > 0) {
