@@ -221,6 +221,15 @@ void Renderer::SetKeptFrames(bool on, bool inWindow) {
   kept_ = on;
   damage_.Invalidate();
   target_.UseWindow(on && inWindow);
+  if (!on) return;
+  // A clear of part of the window is drawn by the driver with a shader of its own: made
+  // now, beside the programs, and not in the menu's second frame, when every picture is
+  // up (llvmpipe: 25 MiB more for a moment). The next frame is drawn whole.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::TrackMeshes(const core::Mat4& viewProj, int W, int H) {

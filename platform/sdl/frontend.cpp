@@ -105,6 +105,7 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   const bool askedOffscreen = asked && std::strcmp(asked, "offscreen") == 0;
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+  ReturnLargeBuffersAtOnce();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     *error = std::string("no display to open a window on (") + SDL_GetError() + "); use --headless";
     return false;
@@ -159,16 +160,16 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
     return false;
   }
   if (software_ != wasSoftware) rt_.store().SetInt(kSoftwareKey, software_ ? 1 : 0);
+  // A CPU renderer's LLVM runs its start-up and reads its relocations once: 35 MiB
+  // resident for good that nothing runs again. Compiling the programs touches more.
+  driverPages_ = DriverPageKeeper(software_);
+  driverPages_.ReleaseNow();
   SetIcon(opt.icon);
   SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples_);
   vsync_ = SDL_GL_SetSwapInterval(1) == 0;
   fonts_ = std::make_unique<Fonts>();
   renderer_ = std::make_unique<Renderer>(*fonts_);
   if (!renderer_->Init(es_, error)) return false;
-  // A CPU renderer's LLVM runs its start-up and reads its relocations once: 35 MiB
-  // resident for good that nothing runs again.
-  driverPages_ = DriverPageKeeper(software_);
-  driverPages_.ReleaseNow();
   if (samples_ > 0 && !es_) glEnable(GL_MULTISAMPLE);  // always on in ES
   // Without multisampling a kept copy of the frame matches the window's own pixels,
   // so only what changed need be drawn. An offscreen window is a pbuffer, which a
@@ -178,6 +179,7 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
   UpdateDevice();
   keptInWindow_ = samples_ == 0 && (offscreen_ || (software_ && SwapKeepsPixels(window_, dw_, dh_)));
   renderer_->SetKeptFrames(samples_ == 0, keptInWindow_);
+  driverPages_.ReleaseNow();
   // Sprites draw their pictures from glyphs, so fonts come before the first frame.
   rt_.SetTextRasterizer(fonts_.get());
   sound_ = std::make_unique<Sound>();
