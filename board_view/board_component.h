@@ -39,6 +39,8 @@ class BoardComponent : public rt::Component, public board::BoardObjects {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // At rest once dealt with nothing moving, shown for a time or counting down.
+  float QuietFor() const override;
 
   // --- Driver
   void DealBoard();

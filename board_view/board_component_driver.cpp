@@ -1,4 +1,5 @@
 // The board's life: creation, screen start, the opening steps, level set-up and the frame routine.
+#include <algorithm>
 #include <variant>
 
 #include "board_view/board_component.h"
@@ -179,6 +180,17 @@ void BoardComponent::Update() {
   }
   if (AllObjRotateTime > 0) AllObjRotateTime -= dt;
   if (board.BusyTime > 0) board.BusyTime -= dt;
+}
+
+float BoardComponent::QuietFor() const {
+  if (round.Paused) return kAtRest;
+  // With sound off a clip stays pending until it is switched on, which input does.
+  const bool clipDue = choice.SelSoundFlag && (pendingClip || round.PlayAudioIndex != 0);
+  const bool removing = std::any_of(AniObjStatus.begin(), AniObjStatus.end(), [](int s) { return s != 0; });
+  const bool busy = RunStep != OpeningStep::Dealt || clipDue || removing || shakeTime > 0 || board.MoveTime > 0 ||
+                    MoundAllTime > 0 || MoundCount > 0 || ShowHintStep != 0 || board.StartCheckEnPairAmountTime > 0 ||
+                    AllObjRotateTime > 0 || board.BusyTime > 0;
+  return busy ? 0 : kAtRest;
 }
 
 }  // namespace board_view

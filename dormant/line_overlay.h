@@ -27,6 +27,8 @@ class LineOverlay : public rt::Component {
 
   void Start() override;
   void Update() override;
+  // At rest while no line is shown or fading.
+  float QuietFor() const override { return ready_ && (DrawLineTime0 > 0 || DrawLineTime1 > 0) ? 0 : kAtRest; }
 
   // Point k, lifted 0.03 above the surface it is drawn on.
   void SetLine0(const rt::Vec3& pos) { v0 = Lift(pos); }

@@ -170,6 +170,11 @@ class Component {
   virtual void OnGUI() {}
   virtual void OnApplicationQuit() {}
   virtual void OnDestroy() {}
+  // Game seconds this component, left without input, goes on changing nothing shown and
+  // starting nothing (a time it gave WantFrameAt need not count): a window may sleep that
+  // long. 0, the default: it cannot tell, and the window keeps looking at its idle rate.
+  virtual float QuietFor() const { return 0; }
+  static constexpr float kAtRest = 1e9f;  // QuietFor with nothing of its own counting down
 
   Object* gameObject() const { return owner_; }
   Runtime& runtime() const { return owner_->runtime(); }

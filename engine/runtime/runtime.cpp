@@ -428,16 +428,11 @@ void Runtime::Step(float dt) {
         if (c->kind_ == Component::Kind::Script && c->started_) list.push_back(c);
     });
   };
-  auto live = [](const std::weak_ptr<Component>& w) -> std::shared_ptr<Component> {
-    auto c = w.lock();
-    if (!c || !c->enabled || !c->owner_ || !c->owner_->parent_ || !c->owner_->activeInHierarchy()) return nullptr;
-    return c;
-  };
 
   // The last frame's list holds while no script was started, moved, shown, hidden or taken away since.
   if (scriptsVersion_ != scriptsChanges_) gather();
   for (size_t i = 0; i < list.size(); ++i)
-    if (auto c = live(list[i])) c->Update();
+    if (auto c = LiveScript(list[i])) c->Update();
 
   auto advance = [dt](Component* c) {
     if (c->kind_ == Component::Kind::Animator) static_cast<Animator*>(c)->Advance(dt);
@@ -472,7 +467,7 @@ void Runtime::Step(float dt) {
     // The same objects as for Update unless one was shown, hidden or moved since.
     if (scriptsVersion_ != scriptsChanges_) gather();
     for (size_t i = 0; i < list.size(); ++i)
-      if (auto c = live(list[i])) c->OnGUI();
+      if (auto c = LiveScript(list[i])) c->OnGUI();
   }
 
   RunDestroys();

@@ -158,6 +158,12 @@ class Runtime {
   void WantFrameAt(float at) { wantedAt_ = wantedAt_ > time_ ? std::min(wantedAt_, at) : at; }
   // Seconds until then; a large number when nothing is due.
   float secondsToWantedFrame() const { return wantedAt_ > time_ ? wantedAt_ - time_ : 1e9f; }
+  // Game seconds from the end of the last frame in which, as far as anything running can
+  // tell, nothing changes unless input comes: the soonest of the wanted frame, a delayed
+  // destroy and every running script's QuietFor. 0 when something cannot tell (a script
+  // that does not say, an animation or burst playing, a scene or components to start,
+  // frame hooks, a cover or pictures to make ahead): look again at the usual idle rate.
+  float QuietFor() const;
   int guiPassesPerFrame = 2;  // a phone runtime runs layout and repaint passes
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -230,6 +236,12 @@ class Runtime {
     for (const auto* top : {sceneRoot_.get(), keepRoot_.get()})
       for (const auto& c : top->children()) tops[k++] = c.get();
     for (size_t i = 0; i < k; ++i) VisitActive(*tops[i], fn);
+  }
+  // The script if it still runs: there, switched on and shown.
+  static std::shared_ptr<Component> LiveScript(const std::weak_ptr<Component>& w) {
+    auto c = w.lock();
+    if (!c || !c->enabled || !c->owner_ || !c->owner_->parent_ || !c->owner_->activeInHierarchy()) return nullptr;
+    return c;
   }
   void ApplySceneLoad();
   void BeginBuild() { ++building_; }

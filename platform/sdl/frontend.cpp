@@ -231,14 +231,12 @@ void Frontend::ToggleFullscreen() {
     core::Log(std::string("Fullscreen refused: ") + SDL_GetError());
 }
 
-void Frontend::WaitForEvent(int ms) {
-  if (ms >= 0) {
-    SDL_WaitEventTimeout(nullptr, ms);
-    return;
-  }
+bool Frontend::WaitForEvent(int ms) {
+  if (ms >= 0) return SDL_WaitEventTimeout(nullptr, ms) == 1;
   // A SIGTERM or Ctrl+C becomes a quit event only when events are pumped; one that comes
   // just before the wait would wait with it: a pump once a second keeps it heard.
   while (SDL_WaitEventTimeout(nullptr, kSignalLookMs) == 0) SDL_PumpEvents();
+  return true;
 }
 
 bool Frontend::RestSound() { return !sound_ || sound_->Rest(); }

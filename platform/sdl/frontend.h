@@ -31,8 +31,8 @@ class Frontend {
   // is minimised or hidden (no frame should run then).
   bool PumpEvents();
   // Blocks up to `ms` for the next event (used while hidden, so it is no busy loop);
-  // a negative `ms` waits for as long as it takes.
-  void WaitForEvent(int ms);
+  // a negative `ms` waits for as long as it takes. True when an event came.
+  bool WaitForEvent(int ms);
   // Lets the sound device go while no clip rings (paused, hidden); the first clip or
   // frame that is heard again takes it back. True when it rests, or there is none.
   // Letting go waits for the device's thread to end (60 ms with SDL's dummy driver),

@@ -162,4 +162,10 @@ void BonusOffer::Update() {
   }
 }
 
+float BonusOffer::QuietFor() const {
+  if (stage_ == Stage::Turning) return 0;
+  if (stage_ == Stage::Waiting && runtime().State<game::Round>().FinalFlag == 1) return 0;
+  return kAtRest;
+}
+
 }  // namespace bonus

@@ -24,6 +24,8 @@ class BonusOffer : public rt::Component {
 
   void Start() override;
   void Update() override;
+  // Waits for input, for the cleared board or for the turning card (whose script says when).
+  float QuietFor() const override;
 
   Stage stage() const { return stage_; }
   // The dealt card a tap at screen point `p` lands on, or -1.

@@ -1,6 +1,8 @@
 // BonusScript: deck shuffles, the deal from the pile to the row, and the card turns.
 #include "screens/bonus/bonus_script.h"
 
+#include <algorithm>
+
 #include "game/state.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -43,6 +45,11 @@ void BonusScript::Start() {
   const auto& d = runtime().device();
   const float ratio = d.screenHeight > 0 ? static_cast<float>(d.screenWidth) / d.screenHeight : 1.0f;
   ScreenOffsetY = OffsetForAspect(ratio);
+}
+
+float BonusScript::QuietFor() const {
+  const bool sliding = std::any_of(childCubeObjMoveTime.begin(), childCubeObjMoveTime.end(), [](float t) { return t > 0; });
+  return sliding || SeledDelayTime > 0 || SeledRotTime > 0 ? 0 : kAtRest;
 }
 
 void BonusScript::Update() {

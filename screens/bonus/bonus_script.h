@@ -46,6 +46,8 @@ class BonusScript : public rt::Component {
 
   void Start() override;
   void Update() override;
+  // At rest with no card sliding or turning.
+  float QuietFor() const override;
 
   // Starts a round; the text is not used.
   void BonusStart1(const std::string& str = "");

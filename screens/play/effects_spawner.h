@@ -19,6 +19,8 @@ class EffectsSpawner : public rt::Component {
   ~EffectsSpawner() override;
   void Awake() override;
   void OnDestroy() override;
+  // No time of its own: its bursts and their removals are the runtime's.
+  float QuietFor() const override { return kAtRest; }
 
   void Explosion(const core::Vec3& position);
   // A copy of the particle template at the position, removed after its start lifetime.

@@ -12,6 +12,8 @@ class FinalProc : public rt::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // At rest until the game-over text drops.
+  float QuietFor() const override { return StartGameOverAni && resobj[0] ? 0 : kAtRest; }
 
   // The argument is ignored; it lets a named message start them.
   void CreateGameOver(const std::string& str);

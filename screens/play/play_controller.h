@@ -57,6 +57,9 @@ class PlayController : public rt::Component {
   void Update() override;
   void OnGUI() override;
   void OnApplicationQuit() override;
+  // At rest while a game runs, or an ended one waits for the player, with no countdown left;
+  // the clock gives the runtime its next second itself.
+  float QuietFor() const override;
 
   // Records and the sound setting (the only code that touches the store).
   void ReadSetting();

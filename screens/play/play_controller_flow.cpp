@@ -6,6 +6,8 @@
 #include "engine/core/timetext.h"
 #include "engine/runtime/runtime.h"
 
+#include <cmath>
+
 namespace play {
 
 namespace {
@@ -210,6 +212,19 @@ void PlayController::UpdateClock() {
   else
     elapsed = CurrentRunTime;
   FinalTimeFormatted = clockText_.Of(elapsed);
+  // The shown second moves on when the clock, rounded to the millisecond, reaches the next one.
+  const double next = std::floor(std::round(static_cast<double>(elapsed) * 1000.0) / 1000.0) + 1.0 - 0.0005;
+  runtime().WantFrameAt(runtime().time() + static_cast<float>(next - elapsed));
+}
+
+float PlayController::QuietFor() const {
+  const auto& round = runtime().State<game::Round>();
+  const bool waiting = RunStep == PlayStep::Playing || RunStep == PlayStep::ClearedWaiting ||
+                       RunStep == PlayStep::LostWaiting;
+  if (!waiting || pausePending_ || (GameOverType == 0 && round.FinalFlag != 0)) return 0;
+  for (float t : {CheckRayTime, KeyBusyTime, ReshuffleBusyTime, StepCount})
+    if (t >= 0) return 0;
+  return kAtRest;
 }
 
 void PlayController::OnApplicationQuit() {

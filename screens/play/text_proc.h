@@ -11,6 +11,8 @@ class TextProc : public rt::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // At rest while neither text is up.
+  float QuietFor() const override { return childNewRecordObj || childGemaOverObj ? 0 : kAtRest; }
 
   // The argument is ignored; it lets a named message start them.
   void CreateNewRecord(const std::string& sDir);
