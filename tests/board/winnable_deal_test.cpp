@@ -18,7 +18,7 @@ struct Dealt {
   std::vector<board::Pair> order;
 };
 
-Dealt Deal(int diff, int level, uint64_t seed, bool winnable) {
+Dealt DealLevel(int diff, int level, uint64_t seed, bool winnable) {
   Dealt d;
   core::Random rng(seed);
   board::BoardModel m(*d.g, rng);
@@ -52,8 +52,8 @@ TEST(WinnableDeal, EveryBoardAndFiftySeedsClearByTheirOrderWithTheClassicTiles) 
     for (int level = 0; level < (diff == 0 ? 2 : 16); ++level) {
       for (uint64_t seed = 1; seed <= 50; ++seed) {
         SCOPED_TRACE("board " + std::to_string(diff) + "/" + std::to_string(level) + " seed " + std::to_string(seed));
-        const Dealt classic = Deal(diff, level, seed, false);
-        const Dealt winnable = Deal(diff, level, seed, true);
+        const Dealt classic = DealLevel(diff, level, seed, false);
+        const Dealt winnable = DealLevel(diff, level, seed, true);
         const board::Board& b = winnable.g->Board;
         ASSERT_EQ(winnable.order.size() * 2, Cells(b).size());
         EXPECT_TRUE(board::ReplayClears(b, winnable.order));
@@ -67,7 +67,7 @@ TEST(WinnableDeal, EveryBoardAndFiftySeedsClearByTheirOrderWithTheClassicTiles) 
 }
 
 TEST(WinnableDeal, ASeedRepeatsItsDealAndAnotherSeedDiffers) {
-  const Dealt a = Deal(0, 1, 11, true), b = Deal(0, 1, 11, true), c = Deal(0, 1, 12, true);
+  const Dealt a = DealLevel(0, 1, 11, true), b = DealLevel(0, 1, 11, true), c = DealLevel(0, 1, 12, true);
   EXPECT_EQ(board::PrintBoardPicture(a.g->Board), board::PrintBoardPicture(b.g->Board));
   EXPECT_NE(board::PrintBoardPicture(a.g->Board), board::PrintBoardPicture(c.g->Board));
 }
