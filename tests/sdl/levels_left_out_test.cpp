@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kW = 270, kH = 480;
+constexpr int kShotW = 270, kShotH = 480;
 
 // Larger than an atlas page, so it has a texture of its own; noise, so any other mip
 // level than the whole picture's would show in every pixel.
@@ -35,12 +35,12 @@ class LevelsLeftOut : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     rt::Object* canvas = rt_.CreateObject("Canvas");
     // Reference pixels are the window's own.
-    canvas->AddComponent<rt::Canvas>()->referenceResolution = {kW, kH};
+    canvas->AddComponent<rt::Canvas>()->referenceResolution = {kShotW, kShotH};
     rt::Object* o = rt_.CreateObject("Picture", canvas);
     rect_ = o->AddComponent<rt::RectTransform>();
     image_ = o->AddComponent<rt::UIImage>();
     sdlfe::WindowOptions w;
-    w.width = kW, w.height = kH, w.fitScreen = false;
+    w.width = kShotW, w.height = kShotH, w.fitScreen = false;
     std::string err;
     if (!fe_.Open(w, &err)) GTEST_SKIP() << err;
     // Every frame drawn whole, so a changed texture cannot go unseen.
