@@ -239,16 +239,28 @@ bool Frontend::WaitForEvent(int ms) {
   return true;
 }
 
-bool Frontend::RestSound() { return !sound_ || sound_->Rest(); }
+bool Frontend::RestSound() {
+  restsForSilence_ = false;
+  return !sound_ || sound_->Rest();
+}
+
+bool Frontend::RestSoundAfterSilence(float seconds) {
+  if (!sound_ || sound_->resting()) return true;
+  if (rt_.time() - heardAt_ < seconds || !sound_->Rest()) return false;
+  restsForSilence_ = true;
+  return true;
+}
 
 bool Frontend::StepAndDraw(float dt) {
   UpdateDevice();
   script_.Apply(rt_, frames_);
   rt_.Step(dt);
   // Back from a pause the device is taken at once, before the player's next tap wants it.
-  if (sound_ && !rt_.soundsHeld()) sound_->Wake();
+  // A device let go in a silence of play stays away until a clip wants it.
+  if (sound_ && !rt_.soundsHeld() && !restsForSilence_) sound_->Wake();
   for (const rt::PlayedSound& s : rt_.TakeSounds())
-    if (sound_) sound_->Play(s);
+    if (sound_) sound_->Play(s), restsForSilence_ = false;
+  if (sound_ && sound_->playing() > 0) heardAt_ = rt_.time();
   if (sound_ && rt_.soundsHeld() && !soundsHeld_) sound_->StopAll();
   soundsHeld_ = rt_.soundsHeld();
   ++frames_;

@@ -35,9 +35,12 @@ class Frontend {
   bool WaitForEvent(int ms);
   // Lets the sound device go while no clip rings (paused, hidden); the first clip or
   // frame that is heard again takes it back. True when it rests, or there is none.
-  // Letting go waits for the device's thread to end (60 ms with SDL's dummy driver),
-  // so it is for a game that has gone still, not for the frame that paused it.
+  // Taking it back costs a fraction of a millisecond (SDL's dummy driver); letting go
+  // closes it on a thread of its own, as the close waits 50 ms for the device to drain.
   bool RestSound();
+  // The same in play, once no clip has rung for `seconds` of game time; it stays away
+  // until the next clip, which takes it back in its own frame. True when it rests.
+  bool RestSoundAfterSilence(float seconds);
   // Script input, screen size, one Step, its sounds, and the frame drawn (not yet
   // shown). True when it was drawn; see SetSkipUnchanged.
   bool StepAndDraw(float dt);
@@ -82,6 +85,8 @@ class Frontend {
   int dw_ = 0, dh_ = 0;
   bool hidden_ = false;
   bool soundsHeld_ = false;
+  bool restsForSilence_ = false;
+  float heardAt_ = 0;  // game time a clip last rang
   bool remember_ = false;  // keep the window's placement for the next start
   long frames_ = 0;
   long drawn_ = 0;

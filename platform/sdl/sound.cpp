@@ -56,6 +56,7 @@ Sound::Sound() {
 }
 
 Sound::~Sound() {
+  Settle();
   if (!audio_) return;
   if (open_) Mix_HaltChannel(-1);
   DropChunks();
@@ -87,15 +88,22 @@ bool Sound::Rest() {
   if (!open_) return true;
   if (Mix_Playing(-1) > 0) return false;
   // A paused device's thread still wakes every buffer to write silence; a closed one has none.
-  Mix_CloseAudio();
+  // Closing waits for that thread to drain two buffers (50 ms): aside, so that input meanwhile
+  // is answered at once. Nothing here touches the mixer again before Settle.
+  closing_ = std::thread([] { Mix_CloseAudio(); });
   open_ = false;
   resting_ = true;
   return true;
 }
 
+void Sound::Settle() {
+  if (closing_.joinable()) closing_.join();
+}
+
 bool Sound::Wake() {
   if (!resting_) return open_;
   resting_ = false;
+  Settle();
   if (!Quietly(OpenDevice)) {
     WarnNoDevice();
     return false;

@@ -2,6 +2,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/runtime/runtime.h"
@@ -23,12 +24,14 @@ class Sound {
   void Play(const rt::PlayedSound& s);
   // Cuts every clip that is playing (the game paused).
   void StopAll();
-  // Lets the device go while no clip rings (the game paused or out of sight), so that no
-  // thread runs for it. True when it rests now, or there is none.
+  // Lets the device go while no clip rings (the game paused, out of sight or silent a while),
+  // so that no thread runs for it; the close ends aside. True when it rests now, or there is none.
   bool Rest();
   // Takes the device again after Rest, at once: the next clip must not wait for it.
   // False when there is no device to play on.
   bool Wake();
+  // Waits until a device let go is closed (Rest closes it on a thread of its own).
+  void Settle();
   bool open() const { return open_; }  // the device, now
   bool resting() const { return resting_; }
   int playing() const;  // clips ringing now
@@ -52,6 +55,7 @@ class Sound {
   int rate_ = 0, outChannels_ = 0;
   uint16_t format_ = 0;
   std::map<const rt::AudioClip*, Converted> chunks_;
+  std::thread closing_;
 };
 
 }  // namespace sdlfe

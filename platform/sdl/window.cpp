@@ -27,6 +27,9 @@ constexpr int kIdleAfter = 3;
 // so that a script mistaken about its rest costs no more than that.
 constexpr double kLate = 0.001;
 constexpr double kLongestQuiet = 1.0;
+// A game at rest that has been silent this long lets its sound device go (its thread wakes
+// every buffer to mix silence); the next clip takes it back in its own frame.
+constexpr float kSilenceBeforeRest = 5.0f;
 // Hidden with a clip still ringing: how often to look whether the device may rest.
 constexpr int kRingingLookMs = 100;
 }  // namespace
@@ -84,6 +87,7 @@ int RunWindow(rt::Runtime& rt, const WindowOptions& opt) {
     const double wait = quiet > 0                ? std::min(quiet + kLate, kLongestQuiet)
                         : unchanged >= kIdleAfter ? std::min(idle, rt.secondsToWantedFrame() + kLate)
                                                   : kFrameSeconds;
+    if (quiet > 0) fe.RestSoundAfterSilence(kSilenceBeforeRest);
     const double spent = (SDL_GetPerformanceCounter() - start) / freq;
     const auto rest = static_cast<int>((wait - spent) * 1000.0);
     // A promotion over the pause counts its own time (a reward after so many seconds);

@@ -1,6 +1,7 @@
 // Frames that show nothing new are not drawn; a change, a forced redraw and slow ambient motion are;
 // pictures are kept on the GPU only; a frame drawn only where it changed matches the whole frame;
-// the sound device lets its thread go while nothing rings and is back for the next clip.
+// the sound device lets its thread go while nothing rings (paused, or silent a while in play) and
+// is back for the next clip.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -255,6 +256,7 @@ TEST(SoundRest, TheDeviceRestsOnlyWhenSilentAndPlaysAgainAtOnce) {
   sound.StopAll();
   EXPECT_TRUE(sound.Rest());
   EXPECT_TRUE(sound.resting());
+  sound.Settle();  // closed on a thread of its own
   EXPECT_EQ(Threads(), open - 1) << "a resting device has no thread";
   EXPECT_TRUE(sound.Rest()) << "resting again changes nothing";
   EXPECT_STREQ(sound.driver(), "dummy") << "the driver is still known while the device rests";
@@ -287,6 +289,7 @@ TEST_F(PausedSound, APauseCutsTheClipAndRestsTheDeviceAndAResumeHearsTheFirstCli
   EXPECT_EQ(sound().playing(), 0) << "the pause cuts what rings";
   EXPECT_TRUE(fe_.RestSound()) << "the paused game, gone still, lets the device go";
   EXPECT_TRUE(sound().resting());
+  sound().Settle();
   EXPECT_EQ(Threads(), open - 1);
   Frame();
   EXPECT_TRUE(sound().resting()) << "frames of the pause leave it resting";
@@ -320,6 +323,49 @@ TEST_F(PausedSound, TheDeviceComesBackWithTheResumeAndForAClipAskedInThePause) {
   Frame();
   EXPECT_FALSE(sound().resting()) << "the game heard again takes the device before its next clip";
   EXPECT_EQ(Threads(), open);
+}
+
+// In play, the device goes only after seconds of silence and comes back for the next clip,
+// which plays in the frame that asked for it.
+TEST_F(PausedSound, ASilenceInPlayRestsTheDeviceAndTheNextClipIsHeardInItsFrame) {
+  Frame();
+  const long open = Threads();
+  rt_.RecordSound(clip_, 1.0f);
+  Frame();
+  EXPECT_FALSE(fe_.RestSoundAfterSilence(5.0f)) << "a clip rings";
+  sound().StopAll();
+  Run(60 * 4);
+  EXPECT_FALSE(fe_.RestSoundAfterSilence(5.0f)) << "silent four seconds only";
+  EXPECT_FALSE(sound().resting());
+  Run(60 * 1 + 2);
+  EXPECT_TRUE(fe_.RestSoundAfterSilence(5.0f));
+  EXPECT_TRUE(sound().resting());
+  sound().Settle();
+  EXPECT_EQ(Threads(), open - 1);
+  Run(30);
+  EXPECT_TRUE(sound().resting()) << "frames of play leave it resting";
+
+  rt_.RecordSound(clip_, 1.0f);
+  Frame();
+  EXPECT_FALSE(sound().resting());
+  EXPECT_EQ(sound().playing(), 1) << "the clip that woke the device plays";
+  EXPECT_EQ(Threads(), open);
+  EXPECT_EQ(made_, 1) << "the same format keeps the converted clip";
+  sound().StopAll();
+  Run(10);
+  EXPECT_FALSE(fe_.RestSoundAfterSilence(5.0f)) << "the silence counts from that clip";
+}
+
+TEST_F(PausedSound, APauseAfterASilenceRestTakesTheDeviceBackWithTheResume) {
+  Frame();
+  Run(60 * 5 + 2);
+  ASSERT_TRUE(fe_.RestSoundAfterSilence(5.0f));
+  rt_.SetSoundsHeld(true);
+  Frame();
+  EXPECT_TRUE(fe_.RestSound());
+  rt_.SetSoundsHeld(false);
+  Frame();
+  EXPECT_FALSE(sound().resting()) << "the game heard again takes the device before its next clip";
 }
 
 }  // namespace
