@@ -8,7 +8,8 @@
 
 namespace sdlfe {
 namespace {
-constexpr int kPage = 1024;
+// A Hard board's small pictures fill a third of a 1024 square; a page is 2.8 MiB on the GPU.
+constexpr int kPageWidth = 1024, kPageHeight = 512;
 constexpr int kPad = 8;       // keeps neighbours apart down to mip level 3
 constexpr int kLevels = 4;
 constexpr int kAlign = 1 << (kLevels - 1);  // blocks on this grid halve into whole texels
@@ -204,8 +205,8 @@ TexRegion TextureStore::Place(PixelLevel img) {
   if (!page) {
     Page p;
     p.shared = shared;
-    p.width = shared ? kPage : w;
-    p.height = shared ? kPage : h;
+    p.width = shared ? kPageWidth : w;
+    p.height = shared ? kPageHeight : h;
     glGenTextures(1, &p.tex);
     glBindTexture(GL_TEXTURE_2D, p.tex);
     glTexStorage2D(GL_TEXTURE_2D, kLevels, GL_RGBA8, p.width, p.height);
