@@ -298,6 +298,7 @@ bool Renderer::Draw(const rt::Runtime& rt, int W, int H, bool show) {
     for (const auto& it : items_) EmitItem(it, *cam);
   }
   EmitUI(rt, W, H);
+  textures_.GiveBackFreed();
 
   // What to draw: everything, or with kept frames the rectangles that changed.
   std::vector<PixelRect> rects{{0, 0, W, H}};

@@ -54,7 +54,10 @@ class Renderer {
   const FrameStats& stats() const { return stats_; }
   long textureUploads() const { return textures_.uploads(); }
   // Puts the sprite's picture on the GPU now, as its first draw would.
-  void Prepare(const std::shared_ptr<rt::Sprite>& sprite) { textures_.Prepare(sprite, &fonts_); }
+  void Prepare(const std::shared_ptr<rt::Sprite>& sprite) {
+    textures_.Prepare(sprite, &fonts_);
+    textures_.GiveBackFreed();
+  }
   size_t cachedTexts() const { return text_.size(); }
 
  private:

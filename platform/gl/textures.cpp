@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/gl/mips.h"
 
 namespace sdlfe {
@@ -17,6 +21,7 @@ constexpr int kOwnAbove = 1024;  // larger pictures get a texture of their own
 // Larger pictures get a page of their own, just their block's size: a shared page they fill
 // badly costs more memory than a few more textures cost draw calls.
 constexpr int kSharedUpTo = 256;
+constexpr size_t kGiveBackFrom = 4u << 20;  // bytes of pictures made
 // The finer mip levels of a w x h picture drawn at `shown` pixels that are never sampled:
 // nearest-level sampling reaches level k only while minified by less than 2^(k + 0.5).
 // A little margin, as the GL's lambda comes from rounded derivatives.
@@ -175,7 +180,16 @@ TexRegion TextureStore::Upload(const std::shared_ptr<rt::Sprite>& sprite, rt::Te
     }
   }
   bySprite_[sprite.get()] = e;
+  madeBytes_ += static_cast<size_t>(e.region.width) * e.region.height * 4;
   return e.region;
+}
+
+void TextureStore::GiveBackFreed() {
+  if (madeBytes_ < kGiveBackFrom) return;
+  madeBytes_ = 0;
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 void TextureStore::Forget(const Entry& e) {

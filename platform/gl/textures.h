@@ -50,6 +50,12 @@ class TextureStore {
   // An antialiased white disc filling its region, for rounded corners and dots.
   const TexRegion& disc() const { return disc_; }
   long uploads() const { return uploads_; }
+  // After pictures of some MiB were made, hands the heap pages their buffers left back to
+  // the system: glibc keeps freed blocks below the largest it has unmapped so far, so a
+  // large picture's pixels, padded copy and levels stayed (4 MiB at the start screen's
+  // first frame, held through the shader compiles that follow). Not after every small
+  // picture: the pages the next frames take again cost faults.
+  void GiveBackFreed();
 
  private:
   struct Page {
@@ -73,6 +79,7 @@ class TextureStore {
   TexRegion white_, disc_;
   core::Vec2 window_{0, 0};
   long uploads_ = 0;
+  size_t madeBytes_ = 0;  // of pictures made since pages were last given back
 };
 
 }  // namespace sdlfe

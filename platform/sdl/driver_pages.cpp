@@ -1,4 +1,4 @@
-// Driver code pages let go with madvise(MADV_DONTNEED), large buffers mapped apart: Linux and glibc only.
+// Driver code pages let go with madvise(MADV_DONTNEED): Linux only, a no-op elsewhere.
 #include "platform/sdl/driver_pages.h"
 
 #include <cstdio>
@@ -7,9 +7,6 @@
 #if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
-#endif
-#if defined(__GLIBC__)
-#include <malloc.h>
 #endif
 
 namespace sdlfe {
@@ -21,12 +18,6 @@ bool IsDriverFile(const char* path) {
   return std::strstr(path, "/libLLVM") || std::strstr(path, "_dri.so") || std::strstr(path, "/libgallium");
 }
 }  // namespace
-
-void ReturnLargeBuffersAtOnce() {
-#if defined(__GLIBC__)
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
-}
 
 long ReleaseDriverPages() {
 #if defined(__linux__)

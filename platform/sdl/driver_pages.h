@@ -1,12 +1,7 @@
-// What the window keeps resident: the GL driver's code pages that loading and shader compiles touch once, handed back after; freed picture buffers given back at once.
+// The GL driver's code pages that loading and shader compiles touch once, handed back after.
 #pragma once
 
 namespace sdlfe {
-
-// Buffers of a picture's size are mapped apart and unmapped when freed. glibc would raise
-// its threshold to the largest freed so far and keep later ones in the heap: 4 MiB more at
-// the start screen's first frame, held through its shader compiles.
-void ReturnLargeBuffersAtOnce();
 
 // Unmaps the resident pages of the software GL driver's code mappings (libLLVM, the
 // DRI driver): private, never written, so what is still used comes back from the page

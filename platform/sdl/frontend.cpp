@@ -105,7 +105,6 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   const bool askedOffscreen = asked && std::strcmp(asked, "offscreen") == 0;
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
-  ReturnLargeBuffersAtOnce();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     *error = std::string("no display to open a window on (") + SDL_GetError() + "); use --headless";
     return false;
