@@ -221,13 +221,22 @@ void Renderer::SetKeptFrames(bool on, bool inWindow) {
   kept_ = on;
   damage_.Invalidate();
   target_.UseWindow(on && inWindow);
-  if (!on) return;
-  // A clear of part of the window is drawn by the driver with a shader of its own: made
-  // now, beside the programs, and not in the menu's second frame, when every picture is
-  // up (llvmpipe: 25 MiB more for a moment). The next frame is drawn whole.
+}
+
+void Renderer::PrepareClears(int W, int H) {
+  if (!kept_ || W <= 0 || H <= 0) return;
+  // Into what the frames draw into, as a redraw of a changed rectangle clears it. The
+  // kept frame's pixel is put back by a second clear in its own colour; depth is
+  // cleared by every redraw before use.
+  if (!target_.Bind(W, H)) damage_.Invalidate();
+  uint8_t px[4] = {0, 0, 0, 255};
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, 1, 1);
   glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClearColor(px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
 }

@@ -51,6 +51,11 @@ class Renderer {
   // frame is kept there and not copied.
   void SetKeptFrames(bool on, bool inWindow = false);
   bool keptFrames() const { return kept_; }
+  // A clear of part of the frame is drawn by the driver with a shader of its own, which
+  // llvmpipe makes at its first use (15-20 ms, not kept by Mesa's cache, 25 MiB of LLVM
+  // touched): made here, at a time the caller picks, rather than in the menu's second
+  // frame, when every picture is up.
+  void PrepareClears(int W, int H);
   const FrameStats& stats() const { return stats_; }
   long textureUploads() const { return textures_.uploads(); }
   // Puts the sprite's picture on the GPU now, as its first draw would.

@@ -160,7 +160,7 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
   }
   if (software_ != wasSoftware) rt_.store().SetInt(kSoftwareKey, software_ ? 1 : 0);
   // A CPU renderer's LLVM runs its start-up and reads its relocations once: 35 MiB
-  // resident for good that nothing runs again. Compiling the programs touches more.
+  // resident for good that nothing runs again; compiling the programs touches more.
   driverPages_ = DriverPageKeeper(software_);
   driverPages_.ReleaseNow();
   SetIcon(opt.icon);
@@ -252,6 +252,13 @@ bool Frontend::RestSoundAfterSilence(float seconds) {
 
 bool Frontend::StepAndDraw(float dt) {
   UpdateDevice();
+  // The partial clear's shader in the pass after the first frame: the start screen
+  // stands, so no frame waits for it (15-20 ms on llvmpipe), and few pictures are up.
+  if (drawn_ == 1 && !clearsMade_) {
+    clearsMade_ = true;
+    renderer_->PrepareClears(dw_, dh_);
+    driverPages_.ReleaseNow();
+  }
   script_.Apply(rt_, frames_);
   rt_.Step(dt);
   // Back from a pause the device is taken at once, before the player's next tap wants it.

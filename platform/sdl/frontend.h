@@ -90,6 +90,7 @@ class Frontend {
   bool remember_ = false;  // keep the window's placement for the next start
   long frames_ = 0;
   long drawn_ = 0;
+  bool clearsMade_ = false;
   bool skipUnchanged_ = false, redraw_ = true, drewThis_ = false;
   rt::VisibleDigest shown_;
   float ambientShownAt_ = 0;
