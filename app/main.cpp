@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     w.screenshots = opt.screenshots;
     w.script = std::move(script);
     w.fixedDt = opt.dtGiven ? opt.dt : 0.0f;
+    w.exitAfter = true;
     // Drawing the icon took longer than the first frame's own pictures; it is kept like them.
     rt::Sprite icon;
     icon.path = "App icon 64";

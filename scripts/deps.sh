@@ -6,7 +6,7 @@ set -euo pipefail
 what=${1:-all}
 case "$what" in play|web|all) ;; *) echo "deps.sh: unknown group '$what' (play, web or all)" >&2; exit 2 ;; esac
 PKGS=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-      libglm-dev libsqlite3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+      libglm-dev libsqlite3-dev libsdl2-dev libsdl2-ttf-dev libpng-dev
       libepoxy-dev libfontconfig-dev fonts-dejavu-core fonts-noto-color-emoji fonts-wqy-microhei
       xvfb xauth)
 # Option tables, the state dump, the manual pages made at build time.

@@ -140,18 +140,21 @@ rt::Image ScaleImage(const rt::Image& src, int w, int h) {
   return out;
 }
 
-Fonts::Fonts(const FontFamilies& fam) {
-  if (TTF_Init() != 0) {  // counted: every Fonts balances it with TTF_Quit
-    core::Log(std::string("Text cannot be drawn: ") + TTF_GetError());
-    return;
+FoundFonts FindFonts(const FontFamilies& fam) {
+  FoundFonts found;
+  // Started here only to look into font files; the Fonts made from this start their own.
+  if (TTF_Init() != 0) {
+    found.notes.push_back(std::string("Text cannot be drawn: ") + TTF_GetError());
+    return found;
   }
-  ttf_ = true;
+  found.ttf = true;
   FcInit();
   const std::string* names[3] = {&fam.latin, &fam.cjk, &fam.emoji};
   const char* kinds[3] = {"Latin", "CJK", "emoji"};
+  auto& files = found.files;
   for (int k = 0; k < 3; ++k) {
     Match m;
-    File& f = files_[k];
+    FoundFonts::File& f = files[k];
     if (FindFont(*names[k], false, &m) && SameFamily(m, *names[k])) {
       f.path = m.file;
       f.index = m.index;
@@ -165,8 +168,8 @@ Fonts::Fonts(const FontFamilies& fam) {
       continue;
     }
     // Fall back to the Latin font, or to whatever fontconfig offers.
-    if (k > 0 && !files_[0].path.empty()) {
-      f = files_[0];
+    if (k > 0 && !files[0].path.empty()) {
+      f = files[0];
       f.own = false;
     } else if (FindFont("sans-serif", false, &m)) {
       f.path = m.file;
@@ -176,9 +179,23 @@ Fonts::Fonts(const FontFamilies& fam) {
       f.path = fam.latinFile;
       if (Opens(fam.latinBoldFile)) f.boldPath = fam.latinBoldFile;
     }
-    core::Log(std::string("Font not found for ") + kinds[k] + " text: " + *names[k] + "; using " +
-              (f.path.empty() ? std::string("the built-in face") : f.path));
+    found.notes.push_back(std::string("Font not found for ") + kinds[k] + " text: " + *names[k] + "; using " +
+                          (f.path.empty() ? std::string("the built-in face") : f.path));
   }
+  TTF_Quit();
+  return found;
+}
+
+Fonts::Fonts(FoundFonts found) {
+  for (const std::string& line : found.notes) core::Log(line);
+  // counted: every Fonts balances it with TTF_Quit
+  if (!found.ttf) return;
+  if (TTF_Init() != 0) {
+    core::Log(std::string("Text cannot be drawn: ") + TTF_GetError());
+    return;
+  }
+  ttf_ = true;
+  for (int k = 0; k < 3; ++k) files_[k] = found.files[k];
 }
 
 Fonts::~Fonts() {

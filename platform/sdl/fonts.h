@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/gl/glyphs.h"
 #include "engine/runtime/assets.h"
@@ -26,12 +27,28 @@ struct FontFamilies {
 // Resizes with an area filter weighted by alpha, so edges do not darken.
 rt::Image ScaleImage(const rt::Image& src, int width, int height);
 
+// The font files found for each kind, and what to log about them. Finding them (fontconfig
+// reads its whole configuration first) may run on another thread while the window opens.
+struct FoundFonts {
+  struct File {
+    std::string path, boldPath;
+    int index = 0, boldIndex = 0;
+    bool own = false;
+    bool bitmap = false;
+  };
+  File files[3];
+  std::vector<std::string> notes;  // log lines, written by the Fonts made from this
+  bool ttf = false;  // SDL_ttf could be started
+};
+FoundFonts FindFonts(const FontFamilies& families = {});
+
 class Fonts : public GlyphSource {
  public:
   // A family that is missing gets one log line and the Latin font (or any
   // font fontconfig offers, or the Latin file by path) in its place. With no
   // font at all, UI texts draw in the built-in face and sprite texts draw nothing.
-  explicit Fonts(const FontFamilies& families = {});
+  explicit Fonts(const FontFamilies& families = {}) : Fonts(FindFonts(families)) {}
+  explicit Fonts(FoundFonts found);
   ~Fonts() override;
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
@@ -50,12 +67,7 @@ class Fonts : public GlyphSource {
   long renders() const { return renders_; }
 
  private:
-  struct File {
-    std::string path, boldPath;
-    int index = 0, boldIndex = 0;
-    bool own = false;
-    bool bitmap = false;
-  };
+  using File = FoundFonts::File;
   static int Index(rt::FontKind k) { return static_cast<int>(k); }
   _TTF_Font* Open(rt::FontKind kind, int px, bool bold, int outline);
   rt::Image Draw(const std::string& utf8, const TextStyle& s, float* drawScale);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -93,6 +94,7 @@ Frontend::~Frontend() {
   if (window_ && remember_)
     if (const auto p = NormalPlacement(window_)) RememberPlacement(rt_.store(), *p);
   if (rt_.textRasterizer() == fonts_.get()) rt_.SetTextRasterizer(nullptr);
+  if (sound_ && exitAfter_) sound_->LeaveToExit();
   sound_.reset();
   renderer_.reset();  // needs the context
   fonts_.reset();
@@ -102,6 +104,9 @@ Frontend::~Frontend() {
 }
 
 bool Frontend::Open(const WindowOptions& opt, std::string* error) {
+  // The font files are looked for while the window and its context are made (fontconfig
+  // reads its whole configuration first: 20 ms here); only SDL_ttf and fontconfig run there.
+  std::future<FoundFonts> found = std::async(std::launch::async, [] { return FindFonts(); });
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   const bool askedOffscreen = asked && std::strcmp(asked, "offscreen") == 0;
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
@@ -166,7 +171,7 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
   SetIcon(opt.icon);
   SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples_);
   vsync_ = SDL_GL_SetSwapInterval(1) == 0;
-  fonts_ = std::make_unique<Fonts>();
+  fonts_ = std::make_unique<Fonts>(found.get());
   renderer_ = std::make_unique<Renderer>(*fonts_);
   if (!renderer_->Init(es_, error)) return false;
   if (samples_ > 0 && !es_) glEnable(GL_MULTISAMPLE);  // always on in ES
@@ -181,7 +186,6 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
   driverPages_.ReleaseNow();
   // Sprites draw their pictures from glyphs, so fonts come before the first frame.
   rt_.SetTextRasterizer(fonts_.get());
-  sound_ = std::make_unique<Sound>();
   script_ = rt::ScriptPlayer(opt.script);
   UpdateDevice();
   return true;
@@ -264,8 +268,9 @@ bool Frontend::StepAndDraw(float dt) {
   // Back from a pause the device is taken at once, before the player's next tap wants it.
   // A device let go in a silence of play stays away until a clip wants it.
   if (sound_ && !rt_.soundsHeld() && !restsForSilence_) sound_->Wake();
-  for (const rt::PlayedSound& s : rt_.TakeSounds())
-    if (sound_) sound_->Play(s), restsForSilence_ = false;
+  const std::vector<rt::PlayedSound> sounds = rt_.TakeSounds();
+  if (!sounds.empty()) OpenSound();
+  for (const rt::PlayedSound& s : sounds) sound_->Play(s), restsForSilence_ = false;
   if (sound_ && sound_->playing() > 0) heardAt_ = rt_.time();
   if (sound_ && rt_.soundsHeld() && !soundsHeld_) sound_->StopAll();
   soundsHeld_ = rt_.soundsHeld();
@@ -310,11 +315,18 @@ void Frontend::PrepareAhead() {
 rt::Image Frontend::ReadPixels() const { return ReadFrame(dw_, dh_); }
 
 void Frontend::Present() {
-  if (!drewThis_) return;
-  SDL_GL_SwapWindow(window_);
-  // Nothing shows an offscreen frame, so nothing would ever wait for it: without
-  // this the driver queues frame after frame and the memory grows without end.
-  if (offscreen_) glFinish();
+  if (drewThis_) {
+    SDL_GL_SwapWindow(window_);
+    // Nothing shows an offscreen frame, so nothing would ever wait for it: without
+    // this the driver queues frame after frame and the memory grows without end.
+    if (offscreen_) glFinish();
+  }
+  // The device opens once the first frame is out, unless a clip wanted it sooner.
+  OpenSound();
+}
+
+void Frontend::OpenSound() {
+  if (!sound_) sound_ = std::make_unique<Sound>();
 }
 
 }  // namespace sdlfe

@@ -24,7 +24,7 @@ class Frontend {
   Frontend(const Frontend&) = delete;
   Frontend& operator=(const Frontend&) = delete;
 
-  // Opens the window (GLES 3.0, else desktop GL 3.3 core), fonts and sound,
+  // Opens the window (GLES 3.0, else desktop GL 3.3 core) and fonts,
   // and installs the text rasterizer. False with a one-line reason.
   bool Open(const WindowOptions& opt, std::string* error);
   // Drains the event queue into the runtime's input; false while the window
@@ -46,8 +46,11 @@ class Frontend {
   bool StepAndDraw(float dt);
   // The drawn frame; call after a StepAndDraw that drew, before Present.
   rt::Image ReadPixels() const;
-  // Shows the frame just drawn; nothing when the frame was skipped.
+  // Shows the frame just drawn; nothing when the frame was skipped. The sound device is
+  // opened after the first one.
   void Present();
+  // The program ends once this is gone: the sound device is left to the exit (see Sound).
+  void SetExitAfter(bool on) { exitAfter_ = on; }
   // Off (every frame drawn) unless asked: frames that would look like the last one
   // drawn are skipped, and ambient decorations are shown at a lower rate.
   void SetSkipUnchanged(bool on) { skipUnchanged_ = on; }
@@ -69,13 +72,14 @@ class Frontend {
   SDL_Window* window() const { return window_; }
   Renderer& renderer() { return *renderer_; }
   Fonts& fonts() { return *fonts_; }
-  Sound* sound() { return sound_.get(); }
+  Sound* sound() { return sound_.get(); }  // none before the first frame is shown
 
  private:
   void UpdateDevice();
   // Makes one of the pictures a later screen wants, in a frame that drew nothing.
   void PrepareAhead();
   void SetIcon(const rt::Image& icon);
+  void OpenSound();
   void ToggleFullscreen();  // F11: the desktop's size, and back
   rt::Runtime& rt_;
   SDL_Window* window_ = nullptr;
@@ -88,6 +92,7 @@ class Frontend {
   bool restsForSilence_ = false;
   float heardAt_ = 0;  // game time a clip last rang
   bool remember_ = false;  // keep the window's placement for the next start
+  bool exitAfter_ = false;
   long frames_ = 0;
   long drawn_ = 0;
   bool clearsMade_ = false;

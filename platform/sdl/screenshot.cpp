@@ -1,10 +1,9 @@
-// Frame read-back (GL rows run bottom-up) and PNG output through SDL_image.
+// Frame read-back (GL rows run bottom-up) and PNG output through libpng.
 #include "platform/sdl/screenshot.h"
 
 #include "platform/gl/gl.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -53,24 +52,22 @@ bool SavePng(const rt::Image& img, const std::string& path, std::string* error) 
     *error = "nothing to save";
     return false;
   }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.rgba.data()), img.width, img.height,
-                                                      32, img.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!s) {
-    *error = SDL_GetError();
-    return false;
-  }
   // Our own FILE, so a failed flush or close (a full disk) is not lost.
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) {
     *error = std::strerror(errno);
-    SDL_FreeSurface(s);
     return false;
   }
-  SDL_RWops* rw = SDL_RWFromFP(f, SDL_FALSE);
-  bool ok = rw && IMG_SavePNG_RW(s, rw, 0) == 0;
-  if (!ok) *error = rw ? IMG_GetError() : SDL_GetError();
-  if (rw) SDL_RWclose(rw);
-  SDL_FreeSurface(s);
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(img.width);
+  png.height = static_cast<png_uint_32>(img.height);
+  png.format = PNG_FORMAT_RGBA;
+  errno = 0;
+  bool ok = png_image_write_to_stdio(&png, f, 0, img.rgba.data(), img.width * 4, nullptr) != 0;
+  // libpng says only "Write Error" when the file refuses the bytes; the system says why.
+  if (!ok) *error = std::ferror(f) && errno != 0 ? std::strerror(errno) : png.message;
+  png_image_free(&png);
   const bool flushed = std::fflush(f) == 0 && !std::ferror(f);
   const int flushErrno = errno;
   const bool closed = std::fclose(f) == 0;

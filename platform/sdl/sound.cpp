@@ -1,8 +1,7 @@
-// Clip conversion to the device format (once per clip) and channel playback.
+// Clip conversion to the device format (once per clip) and the device's opening, resting and closing.
 #include "platform/sdl/sound.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,14 +15,6 @@ namespace sdlfe {
 namespace {
 constexpr int kChannels = 32;  // removals, clicks and the ending cue may overlap
 
-bool OpenDevice() { return Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0; }
-
-bool OpenMixer() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (OpenDevice()) return true;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return false;
-}
 void WarnNoDevice() {
   core::Warn(std::string("No sound device (") + SDL_GetError() + "); the game goes on silent");
 }
@@ -41,15 +32,37 @@ bool Quietly(F open) {
   if (saved >= 0) close(saved);
   return ok;
 }
+
+// Holds the device's lock: the audio thread mixes only between calls.
+class Locked {
+ public:
+  explicit Locked(uint32_t device) : device_(device) {
+    if (device_) SDL_LockAudioDevice(device_);
+  }
+  ~Locked() {
+    if (device_) SDL_UnlockAudioDevice(device_);
+  }
+  Locked(const Locked&) = delete;
+  Locked& operator=(const Locked&) = delete;
+
+ private:
+  uint32_t device_;
+};
 }  // namespace
 
-Sound::Sound() {
-  if (!Quietly(OpenMixer)) {
+Sound::Sound() : mixer_(kChannels) {
+  auto openAll = [this] {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (OpenDevice()) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  };
+  if (!Quietly(openAll)) {
     WarnNoDevice();
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     // A user's SDL_AUDIODRIVER outranks the hint; the fallback must win.
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (!OpenMixer()) return;
+    if (!openAll()) return;
   }
   audio_ = open_ = true;
   TakeSpec();
@@ -58,40 +71,82 @@ Sound::Sound() {
 Sound::~Sound() {
   Settle();
   if (!audio_) return;
-  if (open_) Mix_HaltChannel(-1);
+  if (left_) return;  // the process's end takes the device and the clips
+  CloseDevice();
   DropChunks();
-  if (open_) Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void Sound::LeaveToExit() {
+  if (!open_) return;
+  // Paused, the thread writes silence and no longer reads the mixer or the clips.
+  SDL_PauseAudioDevice(device_, 1);
+  left_ = true;
+}
+
+bool Sound::OpenDevice() {
+  SDL_AudioSpec want{}, have{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = Fill;
+  want.userdata = this;
+  // The device's rate and channel count are taken as they come: clips are converted to them.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  if (device_ == 0) return false;
+  rateGot_ = have.freq;
+  formatGot_ = have.format;
+  channelsGot_ = have.channels;
+  silence_ = have.silence;
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void Sound::CloseDevice() {
+  if (!device_) return;
+  SDL_CloseAudioDevice(device_);  // waits for the thread, so nothing mixes after this
+  device_ = 0;
+  mixer_.HaltAll();
+  open_ = false;
+}
+
+void Sound::Fill(void* self, uint8_t* out, int len) {
+  auto* s = static_cast<Sound*>(self);
+  s->mixer_.Fill(out, len, s->format_, s->silence_);
+}
+
 void Sound::TakeSpec() {
-  channels_ = Mix_AllocateChannels(kChannels);  // a fresh device has the mixer's default
-  int rate = 0, ch = 0;
-  uint16_t format = 0;
-  Mix_QuerySpec(&rate, &format, &ch);
+  channels_ = mixer_.channels();
   // Clips are kept converted to the device's format; another format needs them again.
-  if (rate != rate_ || format != format_ || ch != outChannels_) DropChunks();
-  rate_ = rate;
-  format_ = format;
-  outChannels_ = ch;
+  if (rateGot_ != rate_ || formatGot_ != format_ || channelsGot_ != outChannels_) {
+    Locked lock(device_);
+    mixer_.HaltAll();
+    DropChunks();
+    rate_ = rateGot_;
+    format_ = formatGot_;
+    outChannels_ = channelsGot_;
+  }
 }
 
-void Sound::DropChunks() {
-  for (auto& [k, c] : chunks_)
-    if (c.chunk) Mix_FreeChunk(c.chunk);
-  chunks_.clear();
-}
+void Sound::DropChunks() { chunks_.clear(); }
 
-int Sound::playing() const { return open_ ? Mix_Playing(-1) : 0; }
+int Sound::playing() const {
+  if (!open_) return 0;
+  Locked lock(device_);
+  return mixer_.playing();
+}
 
 bool Sound::Rest() {
   if (!open_) return true;
-  if (Mix_Playing(-1) > 0) return false;
+  if (playing() > 0) return false;
   // A paused device's thread still wakes every buffer to write silence; a closed one has none.
   // Closing waits for that thread to drain two buffers (50 ms): aside, so that input meanwhile
   // is answered at once. Nothing here touches the mixer again before Settle.
-  closing_ = std::thread([] { Mix_CloseAudio(); });
+  const uint32_t device = device_;
+  device_ = 0;
   open_ = false;
+  closing_ = std::thread([device] { SDL_CloseAudioDevice(device); });
   resting_ = true;
   return true;
 }
@@ -104,7 +159,7 @@ bool Sound::Wake() {
   if (!resting_) return open_;
   resting_ = false;
   Settle();
-  if (!Quietly(OpenDevice)) {
+  if (!Quietly([this] { return OpenDevice(); })) {
     WarnNoDevice();
     return false;
   }
@@ -118,11 +173,13 @@ const char* Sound::driver() const {
   return d ? d : "none";
 }
 
-Mix_Chunk* Sound::ChunkFor(const std::shared_ptr<rt::AudioClip>& clip) {
+const std::vector<uint8_t>* Sound::ChunkFor(const std::shared_ptr<rt::AudioClip>& clip) {
   auto it = chunks_.find(clip.get());
-  if (it != chunks_.end() && it->second.owner.lock() == clip) return it->second.chunk;
+  if (it != chunks_.end() && it->second.owner.lock() == clip) return it->second.bytes.empty() ? nullptr : &it->second.bytes;
   if (it != chunks_.end()) {
-    if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+    // A freed clip's address came back for another one: what still rings of the old one stops.
+    Locked lock(device_);
+    mixer_.Forget(&it->second.bytes);
     chunks_.erase(it);
   }
   Converted c;
@@ -136,34 +193,28 @@ Mix_Chunk* Sound::ChunkFor(const std::shared_ptr<rt::AudioClip>& clip) {
       c.bytes.resize(static_cast<size_t>(cvt.len) * std::max(1, cvt.len_mult));
       std::memcpy(c.bytes.data(), s.data(), static_cast<size_t>(cvt.len));
       cvt.buf = c.bytes.data();
-      if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
-        c.bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-        c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
-      }
+      if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) c.bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+      else c.bytes.clear();
+    } else {
+      c.bytes.clear();
     }
   }
-  Mix_Chunk* out = c.chunk;
-  chunks_[clip.get()] = std::move(c);
-  return out;
+  auto& kept = chunks_[clip.get()] = std::move(c);
+  return kept.bytes.empty() ? nullptr : &kept.bytes;
 }
 
 void Sound::Play(const rt::PlayedSound& s) {
   if (!s.data || !Wake()) return;
-  Mix_Chunk* chunk = ChunkFor(s.data);
-  if (!chunk) return;
-  int ch = Mix_GroupAvailable(-1);
-  if (ch < 0) {
-    ch = Mix_GroupOldest(-1);
-    if (ch >= 0) Mix_HaltChannel(ch);
-  }
-  if (ch < 0) return;
-  // Volume first, so the clip's first samples are already at its level.
-  Mix_Volume(ch, static_cast<int>(std::clamp(s.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
-  Mix_PlayChannel(ch, chunk, 0);
+  const std::vector<uint8_t>* bytes = ChunkFor(s.data);
+  if (!bytes) return;
+  Locked lock(device_);
+  mixer_.Play(bytes, static_cast<int>(std::clamp(s.volume, 0.0f, 1.0f) * Mixer::kFullVolume + 0.5f));
 }
 
 void Sound::StopAll() {
-  if (open_) Mix_HaltChannel(-1);
+  if (!open_) return;
+  Locked lock(device_);
+  mixer_.HaltAll();
 }
 
 }  // namespace sdlfe

@@ -1,4 +1,4 @@
-// The sound device: one-shot clips mixed with SDL2_mixer, silent when there is no device.
+// The sound device: one-shot clips mixed on SDL's audio thread, silent when there is no device.
 #pragma once
 #include <map>
 #include <memory>
@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "engine/runtime/runtime.h"
-
-struct Mix_Chunk;
+#include "platform/sdl/mixer.h"
 
 namespace sdlfe {
 
@@ -32,6 +31,9 @@ class Sound {
   bool Wake();
   // Waits until a device let go is closed (Rest closes it on a thread of its own).
   void Settle();
+  // The program ends next: what rings is cut and the device is left for the process's end to
+  // take, since closing it waits for its thread's next buffer (60 ms with SDL's dummy driver).
+  void LeaveToExit();
   bool open() const { return open_; }  // the device, now
   bool resting() const { return resting_; }
   int playing() const;  // clips ringing now
@@ -44,16 +46,23 @@ class Sound {
   struct Converted {
     std::weak_ptr<rt::AudioClip> owner;
     std::vector<uint8_t> bytes;
-    Mix_Chunk* chunk = nullptr;
   };
-  Mix_Chunk* ChunkFor(const std::shared_ptr<rt::AudioClip>& clip);
+  const std::vector<uint8_t>* ChunkFor(const std::shared_ptr<rt::AudioClip>& clip);
+  bool OpenDevice();
+  void CloseDevice();
   void TakeSpec();
   void DropChunks();
+  static void Fill(void* self, uint8_t* out, int len);
   bool audio_ = false;  // SDL's audio is started, the device open or resting
-  bool open_ = false, resting_ = false;
+  bool open_ = false, resting_ = false, left_ = false;
+  uint32_t device_ = 0;
+  uint8_t silence_ = 0;
+  Mixer mixer_;
   int channels_ = 0;
-  int rate_ = 0, outChannels_ = 0;
+  int rate_ = 0, outChannels_ = 0;  // what the kept clips are converted to
   uint16_t format_ = 0;
+  int rateGot_ = 0, channelsGot_ = 0;  // what the device opened with
+  uint16_t formatGot_ = 0;
   std::map<const rt::AudioClip*, Converted> chunks_;
   std::thread closing_;
 };

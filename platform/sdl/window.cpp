@@ -42,6 +42,7 @@ int RunWindow(rt::Runtime& rt, const WindowOptions& opt) {
     return 1;
   }
   fe.SetSkipUnchanged(true);
+  fe.SetExitAfter(opt.exitAfter);
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   int unchanged = 0;

@@ -23,6 +23,9 @@ struct WindowOptions {
   float fixedDt = 0;
   rt::Image icon;  // the window's icon; none when empty
   std::string title;  // the title bar's words, in the player's language
+  // The program ends when the window closes: what it would only tidy for a next window is left
+  // to the exit (the sound device's close waits for its thread).
+  bool exitAfter = false;
 };
 
 // Opens the window and runs the game until it quits. Returns the exit status:

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,11 +57,15 @@ TEST_F(WindowRun, ScreenshotsAtTheirFramesAndStopsAtMaxFrames) {
   EXPECT_EQ(rt_.frameCount(), 5);
   EXPECT_NEAR(rt_.time(), 0.25f, 1e-5f);
   for (const auto& f : {a, b}) {
-    SDL_Surface* s = IMG_Load(f.c_str());
-    ASSERT_NE(s, nullptr) << f;
-    EXPECT_EQ(s->w, 540);
-    EXPECT_EQ(s->h, 960);
-    SDL_FreeSurface(s);
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_file(&png, f.c_str()), 0) << f << ": " << png.message;
+    EXPECT_EQ(png.width, 540u);
+    EXPECT_EQ(png.height, 960u);
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> px(PNG_IMAGE_SIZE(png));
+    EXPECT_NE(png_image_finish_read(&png, nullptr, px.data(), 0, nullptr), 0) << f << ": " << png.message;
+    png_image_free(&png);
   }
   EXPECT_FALSE(std::filesystem::exists(c));
   EXPECT_TRUE(log.ContainsPrefix("Screenshot " + c + " not written"));
