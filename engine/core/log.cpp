@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <sstream>
 #include <system_error>
 
@@ -17,6 +18,8 @@ struct LogState {
   long room = -1;  // bytes the file may still take; < 0: no bound
   StderrLines toStderr = StderrLines::All;
   std::vector<LogCapture*> captures;
+  // A line may come from another thread (pictures read while the window opens).
+  std::mutex lock;
 };
 LogState& S() {
   static LogState s;
@@ -31,6 +34,7 @@ struct LogSink {
 namespace {
 void Write(const std::string& line, bool warning) {
   auto& s = S();
+  const std::lock_guard<std::mutex> hold(s.lock);
   if (s.toStderr == StderrLines::All || (warning && s.toStderr == StderrLines::Warnings)) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
@@ -88,8 +92,12 @@ bool StartRunLog(const std::string& dir, int keep, long maxBytes) {
 void SetLogToStderr(bool on) { S().toStderr = on ? StderrLines::All : StderrLines::None; }
 void SetLogToStderr(StderrLines which) { S().toStderr = which; }
 
-LogCapture::LogCapture() { S().captures.push_back(this); }
+LogCapture::LogCapture() {
+  const std::lock_guard<std::mutex> hold(S().lock);
+  S().captures.push_back(this);
+}
 LogCapture::~LogCapture() {
+  const std::lock_guard<std::mutex> hold(S().lock);
   auto& c = S().captures;
   c.erase(std::remove(c.begin(), c.end(), this), c.end());
 }

@@ -25,18 +25,22 @@ PixelLevel HalfLevel(const PixelLevel& src) {
     *hi = i == outSide - 1 ? srcSide : std::min(2 * i + 2, srcSide);
   };
   const size_t row = static_cast<size_t>(src.width) * 4;
+  // Columns whose block is two wide: all but an odd side's last, none of a side of one.
+  const int pairs = src.width < 2 ? 0 : out.width - (src.width % 2);
   for (int y = 0; y < out.height; ++y) {
     int y0, y1;
     span(y, out.height, src.height, &y0, &y1);
-    for (int x = 0; x < out.width; ++x) {
+    uint8_t* q = &out.rgba[static_cast<size_t>(y) * out.width * 4];
+    int x = 0;
+    if (y1 - y0 == 2) {
+      // The common block in one straight pass (most of a large picture's time on the CPU).
+      const uint8_t* p = &src.rgba[y0 * row];
+      for (; x < pairs; ++x, p += 8, q += 4)
+        for (int c = 0; c < 4; ++c) q[c] = Mean4(p, p + 4, p + row, p + row + 4, c);
+    }
+    for (; x < out.width; ++x, q += 4) {
       int x0, x1;
       span(x, out.width, src.width, &x0, &x1);
-      uint8_t* q = &out.rgba[(static_cast<size_t>(y) * out.width + x) * 4];
-      const uint8_t* p = &src.rgba[y0 * row + static_cast<size_t>(x0) * 4];
-      if (x1 - x0 == 2 && y1 - y0 == 2) {
-        for (int c = 0; c < 4; ++c) q[c] = Mean4(p, p + 4, p + row, p + row + 4, c);
-        continue;
-      }
       unsigned sum[4] = {0, 0, 0, 0};
       for (int sy = y0; sy < y1; ++sy)
         for (int sx = x0; sx < x1; ++sx)

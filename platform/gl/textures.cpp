@@ -66,6 +66,7 @@ void PremultiplyInPlace(std::vector<uint8_t>* rgba) {
   auto& px = *rgba;
   for (size_t i = 0; i + 3 < px.size(); i += 4) {
     const unsigned a = px[i + 3];
+    if (a == 255) continue;  // (c * 255 + 127) / 255 is c: most of a backdrop's pixels
     for (int c = 0; c < 3; ++c) px[i + c] = static_cast<uint8_t>((px[i + c] * a + 127) / 255);
   }
 }

@@ -186,12 +186,15 @@ FoundFonts FindFonts(const FontFamilies& fam) {
   return found;
 }
 
-Fonts::Fonts(FoundFonts found) {
-  for (const std::string& line : found.notes) core::Log(line);
+Fonts::Fonts(const FontFamilies& fam) : Fonts(FindFonts(fam)) {
+  for (const std::string& line : notes_) core::Log(line);
+}
+
+Fonts::Fonts(FoundFonts found) : notes_(std::move(found.notes)) {
   // counted: every Fonts balances it with TTF_Quit
   if (!found.ttf) return;
   if (TTF_Init() != 0) {
-    core::Log(std::string("Text cannot be drawn: ") + TTF_GetError());
+    notes_.push_back(std::string("Text cannot be drawn: ") + TTF_GetError());
     return;
   }
   ttf_ = true;

@@ -47,8 +47,11 @@ class Fonts : public GlyphSource {
   // A family that is missing gets one log line and the Latin font (or any
   // font fontconfig offers, or the Latin file by path) in its place. With no
   // font at all, UI texts draw in the built-in face and sprite texts draw nothing.
-  explicit Fonts(const FontFamilies& families = {}) : Fonts(FindFonts(families)) {}
+  explicit Fonts(const FontFamilies& families = {});
+  // From fonts found elsewhere; logs nothing, so that it may be made on another thread:
+  // notes() are then the caller's to log.
   explicit Fonts(FoundFonts found);
+  const std::vector<std::string>& notes() const { return notes_; }
   ~Fonts() override;
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
@@ -75,6 +78,7 @@ class Fonts : public GlyphSource {
   File files_[3];
   std::map<std::tuple<int, int, bool, int>, _TTF_Font*> open_;
   long renders_ = 0;
+  std::vector<std::string> notes_;
 };
 
 }  // namespace sdlfe

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/runtime/render.h"
+#include "engine/runtime/ui.h"
 #include "platform/sdl/placement.h"
 #include "platform/sdl/screenshot.h"
 
@@ -104,9 +106,21 @@ Frontend::~Frontend() {
 }
 
 bool Frontend::Open(const WindowOptions& opt, std::string* error) {
-  // The font files are looked for while the window and its context are made (fontconfig
-  // reads its whole configuration first: 20 ms here); only SDL_ttf and fontconfig run there.
-  std::future<FoundFonts> found = std::async(std::launch::async, [] { return FindFonts(); });
+  // While the window and its context are made, another thread finds the fonts (fontconfig
+  // reads its whole configuration first: 20 ms here) and reads or draws the pictures the
+  // first frame shows. Nothing else touches them, or SDL_ttf, until it is done.
+  std::vector<std::shared_ptr<rt::Sprite>> shown;
+  rt_.ForEachObject(
+      [&shown](rt::Object& o) {
+        if (const auto* s = o.GetComponent<rt::SpriteRenderer>(); s && s->sprite) shown.push_back(s->sprite);
+        if (const auto* i = o.GetComponent<rt::UIImage>(); i && i->sprite) shown.push_back(i->sprite);
+      },
+      false);
+  std::future<std::unique_ptr<Fonts>> ready = std::async(std::launch::async, [shown = std::move(shown)] {
+    auto fonts = std::make_unique<Fonts>(FindFonts());
+    for (const auto& s : shown) s->Pixels(fonts.get());
+    return fonts;
+  });
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   const bool askedOffscreen = asked && std::strcmp(asked, "offscreen") == 0;
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
@@ -171,7 +185,8 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
   SetIcon(opt.icon);
   SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples_);
   vsync_ = SDL_GL_SetSwapInterval(1) == 0;
-  fonts_ = std::make_unique<Fonts>(found.get());
+  fonts_ = ready.get();
+  for (const std::string& line : fonts_->notes()) core::Log(line);
   renderer_ = std::make_unique<Renderer>(*fonts_);
   if (!renderer_->Init(es_, error)) return false;
   if (samples_ > 0 && !es_) glEnable(GL_MULTISAMPLE);  // always on in ES

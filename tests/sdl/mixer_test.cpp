@@ -10,13 +10,13 @@
 
 namespace {
 
-std::vector<uint8_t> Clip(std::vector<int16_t> samples) {
+std::vector<uint8_t> Samples16(std::vector<int16_t> samples) {
   std::vector<uint8_t> bytes(samples.size() * 2);
   std::memcpy(bytes.data(), samples.data(), bytes.size());
   return bytes;
 }
 
-std::vector<int16_t> Buffer(sdlfe::Mixer& m, size_t samples) {
+std::vector<int16_t> Mixed(sdlfe::Mixer& m, size_t samples) {
   std::vector<uint8_t> out(samples * 2, 0xAB);  // not silence: Fill must clear it
   m.Fill(out.data(), static_cast<int>(out.size()), AUDIO_S16SYS, 0);
   std::vector<int16_t> s(samples);
@@ -25,8 +25,8 @@ std::vector<int16_t> Buffer(sdlfe::Mixer& m, size_t samples) {
 }
 
 TEST(Mixer, OverlappingClipsAddAtTheirVolumesAndClip) {
-  const auto a = Clip({1000, -1000, 30000, -30000});
-  const auto b = Clip({200, 200, 10000, -10000});
+  const auto a = Samples16({1000, -1000, 30000, -30000});
+  const auto b = Samples16({200, 200, 10000, -10000});
   struct Case {
     int volA, volB;
     std::vector<int16_t> want;
@@ -40,34 +40,34 @@ TEST(Mixer, OverlappingClipsAddAtTheirVolumesAndClip) {
     sdlfe::Mixer m(4);
     m.Play(&a, c.volA);
     m.Play(&b, c.volB);
-    EXPECT_EQ(Buffer(m, 4), c.want) << c.volA << "/" << c.volB;
+    EXPECT_EQ(Mixed(m, 4), c.want) << c.volA << "/" << c.volB;
   }
 }
 
 TEST(Mixer, AClipRingsAcrossBuffersAndEndsInSilence) {
-  const auto a = Clip({1, 2, 3, 4, 5});
+  const auto a = Samples16({1, 2, 3, 4, 5});
   sdlfe::Mixer m(2);
   m.Play(&a, 128);
-  EXPECT_EQ(Buffer(m, 3), (std::vector<int16_t>{1, 2, 3}));
+  EXPECT_EQ(Mixed(m, 3), (std::vector<int16_t>{1, 2, 3}));
   EXPECT_EQ(m.playing(), 1);
-  EXPECT_EQ(Buffer(m, 3), (std::vector<int16_t>{4, 5, 0}));
+  EXPECT_EQ(Mixed(m, 3), (std::vector<int16_t>{4, 5, 0}));
   EXPECT_EQ(m.playing(), 0) << "an ended clip frees its channel";
-  EXPECT_EQ(Buffer(m, 2), (std::vector<int16_t>{0, 0}));
+  EXPECT_EQ(Mixed(m, 2), (std::vector<int16_t>{0, 0}));
 }
 
 TEST(Mixer, AFullMixerCutsTheOldestClipAndForgottenBytesStopRinging) {
-  const auto a = Clip({1, 1}), b = Clip({10, 10}), c = Clip({100, 100});
+  const auto a = Samples16({1, 1}), b = Samples16({10, 10}), c = Samples16({100, 100});
   sdlfe::Mixer m(2);
   m.Play(&a, 128);
   m.Play(&b, 128);
   m.Play(&c, 128);
   EXPECT_EQ(m.playing(), 2);
-  EXPECT_EQ(Buffer(m, 1), (std::vector<int16_t>{110})) << "the first clip made room";
+  EXPECT_EQ(Mixed(m, 1), (std::vector<int16_t>{110})) << "the first clip made room";
   m.Forget(&b);
-  EXPECT_EQ(Buffer(m, 1), (std::vector<int16_t>{100}));
+  EXPECT_EQ(Mixed(m, 1), (std::vector<int16_t>{100}));
   m.HaltAll();
   EXPECT_EQ(m.playing(), 0);
-  EXPECT_EQ(Buffer(m, 1), (std::vector<int16_t>{0}));
+  EXPECT_EQ(Mixed(m, 1), (std::vector<int16_t>{0}));
   m.Play(nullptr, 128);
   const std::vector<uint8_t> none;
   m.Play(&none, 128);
