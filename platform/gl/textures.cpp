@@ -22,6 +22,7 @@ constexpr int kOwnAbove = 1024;  // larger pictures get a texture of their own
 // badly costs more memory than a few more textures cost draw calls.
 constexpr int kSharedUpTo = 256;
 constexpr size_t kGiveBackFrom = 4u << 20;  // bytes of pictures made
+constexpr int kMostLeftOut = 12;  // levels: a 4096-texel side drawn at one pixel
 // The finer mip levels of a w x h picture drawn at `shown` pixels that are never sampled:
 // nearest-level sampling reaches level k only while minified by less than 2^(k + 0.5).
 // A little margin, as the GL's lambda comes from rounded derivatives.
@@ -33,7 +34,7 @@ int LevelsOutOfReach(int w, int h, core::Vec2 shown, bool fitted = false) {
   }
   const float rho = std::max(w / shown.x, h / shown.y);
   int k = 0;
-  while (rho > std::exp2(k + 0.5f) * 1.02f) ++k;
+  while (k < kMostLeftOut && rho > std::exp2(k + 0.5f) * 1.02f) ++k;
   return k;
 }
 
