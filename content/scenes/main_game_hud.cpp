@@ -115,6 +115,9 @@ void BuildCamera(rt::Runtime& rt, play::PlayController* play) {
   sr->sprite = rt.LoadSprite(rt.State<game::Choice>().SelStyle == 0 ? "Sprite/Mahjong/MainMenu/playback"
                                                                    : "Sprite/Xmas/MainMenu/playback");
   sr->sortingOrder = -100;
+  // Behind all else, on the layer a window keeps drawn: a changed corner of the board is
+  // then copied from it, not filled and blended again.
+  sr->sortingLayer = "Background";
 }
 
 // The board fills the room between the bars; the garden stands upright behind it, square to the

@@ -117,23 +117,38 @@ void QuadBatch::Upload() {
   glBindVertexArray(0);
 }
 
-void QuadBatch::Track(DamageTracker& damage, const core::Mat4& viewProj, int W, int H, uint64_t pass) {
-  bounds_.assign(verts_.size() / 4, PixelRect{});
+void QuadBatch::Track(DamageTracker& damage, const core::Mat4& viewProj, int W, int H, uint64_t pass, size_t to) {
+  // A second tracker of the same frame finds the bounds already made.
+  const bool fresh = bounds_.size() * 4 != verts_.size();
+  if (fresh) bounds_.assign(verts_.size() / 4, PixelRect{});
   for (const Run& r : runs_)
-    for (size_t q = r.firstQuad; q < r.firstQuad + r.quads; ++q) {
+    for (size_t q = r.firstQuad; q < std::min(r.firstQuad + r.quads, to); ++q) {
       const Vertex* v = &verts_[q * 4];
       WordHash h;
       h.Add(pass), h.Add(r.tex);
       h.Bytes(v, 4 * sizeof(Vertex));
-      const core::Vec3 c[4] = {{v[0].x, v[0].y, v[0].z}, {v[1].x, v[1].y, v[1].z}, {v[2].x, v[2].y, v[2].z},
-                               {v[3].x, v[3].y, v[3].z}};
-      bounds_[q] = ProjectedBounds(viewProj, c, 4, W, H);
+      if (fresh) {
+        const core::Vec3 c[4] = {{v[0].x, v[0].y, v[0].z}, {v[1].x, v[1].y, v[1].z}, {v[2].x, v[2].y, v[2].z},
+                                 {v[3].x, v[3].y, v[3].z}};
+        bounds_[q] = ProjectedBounds(viewProj, c, 4, W, H);
+      }
       damage.Add(h.value(), bounds_[q]);
     }
 }
 
-void QuadBatch::DrawUploaded(const core::Mat4& viewProj, const PixelRect* clip) {
-  if (runs_.empty()) return;
+float QuadBatch::NearestDepth(const core::Mat4& viewProj, size_t to) const {
+  float nearest = 2;
+  for (size_t i = 0; i < std::min(to * 4, verts_.size()); ++i) {
+    const Vertex& v = verts_[i];
+    const core::Vec4 c = viewProj * core::Vec4(v.x, v.y, v.z, 1.0f);
+    if (!(c.w > 1e-6f)) return -2;
+    nearest = std::min(nearest, c.z / c.w);
+  }
+  return nearest;
+}
+
+void QuadBatch::DrawUploaded(const core::Mat4& viewProj, const PixelRect* clip, size_t from, size_t to) {
+  if (runs_.empty() || from >= to) return;
   glUseProgram(prog_);
   glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(viewProj));
   glUniform1i(uTex_, 0);
@@ -143,7 +158,8 @@ void QuadBatch::DrawUploaded(const core::Mat4& viewProj, const PixelRect* clip) 
   for (const Run& r : runs_) {
     // Quads that miss the rectangle add no pixel there: only the stretch of a run from
     // its first to its last quad that reaches it is drawn, or none of it.
-    size_t first = r.firstQuad, last = r.firstQuad + r.quads;
+    size_t first = std::max(r.firstQuad, from), last = std::min(r.firstQuad + r.quads, to);
+    if (first >= last) continue;
     if (cull) {
       while (first < last && !Overlaps(bounds_[first], *clip)) ++first;
       while (last > first && !Overlaps(bounds_[last - 1], *clip)) --last;

@@ -30,10 +30,14 @@ class QuadBatch {
   }
   void Upload();
   // Draws what the last Upload sent, again as often as asked (once per damaged rectangle);
-  // with `clip`, only the runs of tracked quads that reach into it.
-  void DrawUploaded(const core::Mat4& viewProj, const PixelRect* clip = nullptr);
-  // Hands every quad to the tracker, in drawing order; `pass` tells batches apart.
-  void Track(DamageTracker& damage, const core::Mat4& viewProj, int W, int H, uint64_t pass);
+  // with `clip`, only the runs of tracked quads that reach into it; quads from..to only.
+  void DrawUploaded(const core::Mat4& viewProj, const PixelRect* clip = nullptr, size_t from = 0,
+                    size_t to = SIZE_MAX);
+  // Hands the quads before `to` to the tracker, in drawing order; `pass` tells batches apart.
+  void Track(DamageTracker& damage, const core::Mat4& viewProj, int W, int H, uint64_t pass, size_t to = SIZE_MAX);
+  // The nearest depth (-1 to 1 once projected) of the quads before `to`; -2 when one
+  // reaches behind the eye.
+  float NearestDepth(const core::Mat4& viewProj, size_t to) const;
   int drawCalls() const { return calls_; }
   size_t quadCount() const { return verts_.size() / 4; }
 

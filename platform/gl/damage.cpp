@@ -23,6 +23,26 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
+// Pieces that overlap so much that their union is no larger than the two are one piece:
+// the same pixels or fewer, drawn once (a burst's sparkles and its tile change almost
+// the same rectangle). A union can meet a third piece, which the next pass looks at.
+void JoinOverlaps(std::vector<PixelRect>* rects) {
+  std::vector<PixelRect>& r = *rects;
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < r.size(); ++i)
+      for (size_t j = i + 1; j < r.size();) {
+        if (Union(r[i], r[j]).area() <= r[i].area() + r[j].area()) {
+          r[i] = Union(r[i], r[j]);
+          r.erase(r.begin() + static_cast<long>(j));
+          joined = true;
+        } else {
+          ++j;
+        }
+      }
+  }
+}
+
 uint64_t Mix(uint64_t h, uint64_t w) {
   h ^= w * 0xff51afd7ed558ccdull;
   return (h << 27 | h >> 37) * 0x9e3779b97f4a7c15ull;
@@ -130,7 +150,8 @@ std::vector<PixelRect> DamageTracker::End() {
     for (const PixelRect& k : kept) inside = inside || Union(k, r) == k;
     if (!inside) kept.push_back(r);
   }
-  // Too many pieces: join the two whose union wastes the fewest pixels.
+  // Then too many pieces: join the two whose union wastes the fewest pixels.
+  JoinOverlaps(&kept);
   while (kept.size() > kMostRects) {
     size_t a = 0, b = 1;
     long best = -1;
@@ -141,6 +162,7 @@ std::vector<PixelRect> DamageTracker::End() {
       }
     kept[a] = Union(kept[a], kept[b]);
     kept.erase(kept.begin() + static_cast<long>(b));
+    JoinOverlaps(&kept);
   }
   long area = 0;
   for (const PixelRect& r : kept) area += r.area();

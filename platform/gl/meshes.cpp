@@ -75,16 +75,22 @@ void AddTileBody(Builder& b) {
   const float radius = 0.09f;
   const Ring rings[3] = {{0.06f, 0.5f}, {0.0f, 0.32f}, {0.0f, -0.5f}};
   auto uvOf = [](Vec2 p) { return Vec2(p.x + 0.5f, 0.5f - p.y); };
-  // Top face: a fan from the centre; the face picture lies on it.
-  const uint32_t centre = b.Vertex({0, 0.5f, 0}, {0, 1, 0}, {0.5f, 0.5f});
-  uint32_t first = 0;
+  // Top face, the face picture lies on it: one rectangle between the straight top and
+  // bottom edges, a narrow strip down each side and a small fan in each corner. A CPU
+  // renderer shades in blocks, and a fan of thin wedges from the centre shades the
+  // blocks along every wedge's edges twice.
+  std::vector<uint32_t> lid(n);
   for (int i = 0; i < n; ++i) {
     const Vec2 p = RingPoint(rings[0].inset, radius, i, seg);
-    const uint32_t id = b.Vertex({p.x, 0.5f, p.y}, {0, 1, 0}, uvOf(p));
-    if (i == 0) first = id;
-    else b.Triangle(centre, id - 1, id);
+    lid[i] = b.Vertex({p.x, 0.5f, p.y}, {0, 1, 0}, uvOf(p));
   }
-  b.Triangle(centre, first + n - 1, first);
+  auto first = [&](int corner) { return lid[corner * (seg + 1)]; };
+  auto last = [&](int corner) { return lid[corner * (seg + 1) + seg]; };
+  b.Quad(last(0), first(1), last(2), first(3));
+  b.Quad(first(1), last(1), first(2), last(2));
+  b.Quad(first(3), last(3), first(0), last(0));
+  for (int c = 0; c < 4; ++c)
+    for (int k = 1; k < seg; ++k) b.Triangle(first(c), lid[c * (seg + 1) + k], lid[c * (seg + 1) + k + 1]);
   // Bevel band and sides, each with its own normals so the edge reads crisp.
   for (int band = 0; band < 2; ++band) {
     const Ring& r0 = rings[band];

@@ -79,7 +79,7 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Init(bool es, std::string* error) {
-  if (!world_.Init(es, error) || !ui_.Init(es, error)) return false;
+  if (!world_.Init(es, error) || !ui_.Init(es, error) || !back_.Init(es, error)) return false;
   for (int i = 0; i < 2; ++i) {
     MeshProgram& p = meshProgs_[i];
     p.prog = BuildProgram(kMeshVs, i == 0 ? kPlainMeshFs : kMeshFs, es, error);
@@ -220,6 +220,7 @@ void Renderer::DrawMeshes(const core::Mat4& viewProj, bool transparent, const st
 void Renderer::SetKeptFrames(bool on, bool inWindow) {
   kept_ = on;
   damage_.Invalidate();
+  back_.Invalidate();
   target_.UseWindow(on && inWindow);
 }
 
@@ -257,10 +258,37 @@ void Renderer::TrackMeshes(const core::Mat4& viewProj, int W, int H) {
     }
 }
 
+// The backdrop stands for the clear and its own quads only when the order of the draws
+// does not matter: no mesh is blended (the backdrop would be blended over it), and no
+// mesh reaches behind it (the backdrop would hide it).
+bool Renderer::BackdropBehindMeshes(const core::Mat4& viewProj, size_t backQuads) const {
+  const float back = world_.NearestDepth(viewProj, backQuads);
+  if (back < -1) return false;
+  float farthest = -1;
+  for (const auto& [key, list] : groups_) {
+    if (std::get<0>(key)) return false;
+    const GpuMesh& g = meshes_[std::get<1>(key)];
+    for (const Instance& in : list) {
+      const core::Mat4 mvp = viewProj * glm::make_mat4(in.model);
+      for (const core::Vec3& corner : g.corners) {
+        const core::Vec4 c = mvp * core::Vec4(corner, 1.0f);
+        if (!(c.w > 1e-6f)) return false;
+        farthest = std::max(farthest, c.z / c.w);
+      }
+    }
+  }
+  return farthest < back;
+}
+
 void Renderer::DrawPasses(const core::Mat4& viewProj, bool world, const std::vector<MeshRun>& runs, const PixelRect* clip,
-                          int W, int H) {
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                          int W, int H, size_t backQuads) {
+  if (backQuads) {
+    back_.Copy();
+    ++stats_.drawCalls;
+  } else {
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   if (world) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -274,7 +302,7 @@ void Renderer::DrawPasses(const core::Mat4& viewProj, bool world, const std::vec
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
-    world_.DrawUploaded(viewProj, clip);
+    world_.DrawUploaded(viewProj, clip, backQuads);
     glDisable(GL_POLYGON_OFFSET_FILL);
   }
   DrawUI(W, H, clip);
@@ -293,6 +321,7 @@ bool Renderer::Draw(const rt::Runtime& rt, int W, int H, bool show) {
   const core::Vec4 clear = cam ? cam->clearColor : core::Vec4(0, 0, 0, 1);
   const bool world = cam && W > 0 && H > 0;
   core::Mat4 viewProj(1.0f);
+  size_t backQuads = 0;  // drawn by the leading backdrop items
   if (world) {
     const core::Mat4 view = cam->ViewMatrix();
     viewProj = cam->ProjectionMatrix(static_cast<float>(W) / H) * view;
@@ -304,16 +333,20 @@ bool Renderer::Draw(const rt::Runtime& rt, int W, int H, bool show) {
       if (a.depth != b.depth) return a.depth > b.depth;
       return a.seq < b.seq;
     });
-    for (const auto& it : items_) EmitItem(it, *cam);
+    const int backdrop = SortingLayerRank("Background");
+    for (const auto& it : items_) {
+      EmitItem(it, *cam);
+      if (it.layer == backdrop) backQuads = world_.quadCount();
+    }
   }
   EmitUI(rt, W, H);
   textures_.GiveBackFreed();
 
   // What to draw: everything, or with kept frames the rectangles that changed.
   std::vector<PixelRect> rects{{0, 0, W, H}};
+  WordHash look;
+  look.Add(W), look.Add(H), look.Add(clear), look.Add(world), look.Add(viewProj);
   if (kept_) {
-    WordHash look;
-    look.Add(W), look.Add(H), look.Add(clear), look.Add(world), look.Add(viewProj);
     damage_.Begin(W, H, look.value());
     TrackMeshes(viewProj, W, H);
     world_.Track(damage_, viewProj, W, H, 1);
@@ -348,6 +381,13 @@ bool Renderer::Draw(const rt::Runtime& rt, int W, int H, bool show) {
     world_.Upload();
   }
   ui_.Upload();
+  // Only a kept frame is drawn over its last self, so only there does a kept backdrop pay.
+  if (!kept_ || !backQuads) back_.Release(), backQuads = 0;
+  if (backQuads && !BackdropBehindMeshes(viewProj, backQuads)) backQuads = 0;
+  if (backQuads) {
+    back_.Update(world_, backQuads, viewProj, clear, W, H, look.value());
+    target_.Bind(W, H);
+  }
   glViewport(0, 0, W, H);
   glClearColor(clear.r, clear.g, clear.b, 1);
   glFrontFace(GL_CCW);
@@ -359,7 +399,7 @@ bool Renderer::Draw(const rt::Runtime& rt, int W, int H, bool show) {
       glEnable(GL_SCISSOR_TEST);
       glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
     }
-    DrawPasses(viewProj, world, runs[i], whole ? nullptr : &r, W, H);
+    DrawPasses(viewProj, world, runs[i], whole ? nullptr : &r, W, H, backQuads);
     stats_.redrawnPixels += r.area();
   }
   glDisable(GL_SCISSOR_TEST);

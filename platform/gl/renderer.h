@@ -8,6 +8,7 @@
 #include "engine/runtime/render.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/ui.h"
+#include "platform/gl/backdrop.h"
 #include "platform/gl/batch.h"
 #include "platform/gl/damage.h"
 #include "platform/gl/frame_target.h"
@@ -102,8 +103,10 @@ class Renderer {
   void EmitUI(const rt::Runtime& rt, int width, int height);
   void DrawUI(int width, int height, const PixelRect* clip);
   void TrackMeshes(const core::Mat4& viewProj, int W, int H);
+  // `backQuads`: the kept backdrop stands for the clear and that many first world quads.
   void DrawPasses(const core::Mat4& viewProj, bool world, const std::vector<MeshRun>& runs, const PixelRect* clip, int W,
-                  int H);
+                  int H, size_t backQuads);
+  bool BackdropBehindMeshes(const core::Mat4& viewProj, size_t backQuads) const;
   void EmitUITree(const rt::Object& o, float W, float H);
   void EmitImage(const rt::UIImage& img, const rt::Rect& r, float scale);
   void EmitText(const rt::UIText& t, const rt::Rect& r, float scale);
@@ -127,6 +130,7 @@ class Renderer {
   FrameStats stats_;
   bool kept_ = false;
   FrameTarget target_;
+  Backdrop back_;
   DamageTracker damage_;
   long frame_ = 0;
 };

@@ -187,6 +187,49 @@ TEST_P(KeptFrames, APartlyDrawnFrameMatchesTheWholeFrame) {
   }
 }
 
+// A garden on the backdrop layer, kept drawn apart and copied into each changed piece:
+// what it stands for (a clear and its blended picture) comes out the same.
+TEST_P(KeptFrames, AKeptBackdropDrawsTheSamePicture) {
+  const rt::Image bare = picture_;
+  rt::Object* garden = rt_.CreateObject("Garden");
+  garden->SetPosition({0, 0, 6});
+  auto* sr = garden->AddComponent<rt::SpriteRenderer>();
+  sr->sprite = scene_.faces[0]->GetComponent<rt::SpriteRenderer>()->sprite;
+  sr->size = {6, 4};
+  sr->color = {1, 1, 1, 0.6f};
+  sr->sortingLayer = "Background";
+  ASSERT_TRUE(Frame());
+  // Drawn the old way, every layer in turn: the garden blended over the clear colour.
+  fe_.renderer().SetKeptFrames(false);
+  fe_.RedrawNext();
+  ASSERT_TRUE(Frame());
+  const rt::Image plain = picture_;
+  const rt::Image kept = Whole();
+  EXPECT_TRUE(kept.rgba == plain.rgba);
+  EXPECT_FALSE(kept.rgba == bare.rgba) << "the garden is drawn";
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"a tile lifted in front of it", [&] { scene_.tiles[1]->SetLocalPosition({0, 0.4f, 0}); }},
+      {"the garden recoloured", [&] { sr->color = {0.5f, 0.5f, 1, 0.8f}; }},
+      {"the garden moved", [&] { garden->SetPosition({0.7f, 0, 6}); }},
+      {"a tile pushed behind it, drawn in turn", [&] { scene_.tiles[0]->SetLocalPosition({0, 0, 8}); }},
+      {"the tile back in front", [&] { scene_.tiles[0]->SetLocalPosition({-1.6f, 0.1f, 0}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    ASSERT_TRUE(Frame());
+    EXPECT_LT(Redrawn(), kW * kH) << "drawn whole: the case checks nothing";
+    const rt::Image part = picture_;
+    const rt::Image whole = Whole();
+    EXPECT_TRUE(part.rgba == whole.rgba);
+  }
+}
+
 TEST_P(KeptFrames, LargeAmbientMotionIsShownLessOften) {
   rt::Object* spin = rt_.CreateObject("Sunburst");
   spin->SetAmbient(true);

@@ -304,6 +304,43 @@ TEST(Damage, ARemovalsScatteredChangesAreNotJoinedAcrossTheBoard) {
   }
 }
 
+// Pieces that overlap so much that their union is no larger are drawn as one (the pixels
+// they share would be drawn twice); pieces whose union would be larger stay apart.
+TEST(Damage, PiecesThatMostlyOverlapAreDrawnOnce) {
+  constexpr int W = 1080, H = 1920;
+  struct Case {
+    const char* what;
+    std::vector<sdlfe::PixelRect> pieces;
+    size_t count;
+  };
+  const Case cases[] = {
+      {"a burst's sparkles and its tile, and another far off",
+       {{18, 324, 144, 467}, {20, 324, 145, 467}, {30, 320, 149, 459}, {86, 1311, 192, 1440}},
+       2},
+      {"a tile and the path leaving it", {{100, 1200, 220, 1330}, {110, 1250, 990, 1270}}, 2},
+      {"two joined that then cover a third", {{0, 0, 100, 100}, {0, 5, 100, 110}, {0, 50, 100, 112}}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sdlfe::DamageTracker d;
+    d.Begin(W, H, 1);
+    d.End();
+    d.Begin(W, H, 1);
+    long own = 0;
+    for (size_t i = 0; i < c.pieces.size(); ++i) d.Add(3000 + i, c.pieces[i]), own += c.pieces[i].area();
+    const std::vector<sdlfe::PixelRect> rects = d.End();
+    EXPECT_EQ(rects.size(), c.count);
+    long area = 0;
+    for (const auto& r : rects) area += r.area();
+    EXPECT_LE(area, own);
+    for (const auto& p : c.pieces) {
+      bool inside = false;
+      for (const auto& r : rects) inside = inside || (r.x0 <= p.x0 && r.y0 <= p.y0 && r.x1 >= p.x1 && r.y1 >= p.y1);
+      EXPECT_TRUE(inside) << p.x0 << "," << p.y0;
+    }
+  }
+}
+
 TEST(Sorting, LayersRankInDrawingOrder) {
   EXPECT_LT(sdlfe::SortingLayerRank("Background"), sdlfe::SortingLayerRank("Default"));
   EXPECT_LT(sdlfe::SortingLayerRank("Default"), sdlfe::SortingLayerRank("Some Layer"));
