@@ -178,10 +178,6 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
     return false;
   }
   if (software_ != wasSoftware) rt_.store().SetInt(kSoftwareKey, software_ ? 1 : 0);
-  // A CPU renderer's LLVM runs its start-up and reads its relocations once: 35 MiB
-  // resident for good that nothing runs again; compiling the programs touches more.
-  driverPages_ = DriverPageKeeper(software_);
-  driverPages_.ReleaseNow();
   SetIcon(opt.icon);
   SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples_);
   vsync_ = SDL_GL_SetSwapInterval(1) == 0;
@@ -198,7 +194,6 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
   UpdateDevice();
   keptInWindow_ = samples_ == 0 && (offscreen_ || (software_ && SwapKeepsPixels(window_, dw_, dh_)));
   renderer_->SetKeptFrames(samples_ == 0, keptInWindow_);
-  driverPages_.ReleaseNow();
   // Sprites draw their pictures from glyphs, so fonts come before the first frame.
   rt_.SetTextRasterizer(fonts_.get());
   script_ = rt::ScriptPlayer(opt.script);
@@ -276,7 +271,6 @@ bool Frontend::StepAndDraw(float dt) {
   if (drawn_ == 1 && !clearsMade_) {
     clearsMade_ = true;
     renderer_->PrepareClears(dw_, dh_);
-    driverPages_.ReleaseNow();
   }
   script_.Apply(rt_, frames_);
   rt_.Step(dt);
@@ -318,7 +312,6 @@ bool Frontend::StepAndDraw(float dt) {
     return false;
   }
   ++drawn_;
-  driverPages_.AfterFrame();
   return true;
 }
 

@@ -6,7 +6,6 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/script.h"
 #include "engine/runtime/visible.h"
-#include "platform/sdl/driver_pages.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/input.h"
 #include "platform/gl/renderer.h"
@@ -102,7 +101,6 @@ class Frontend {
   float ambientEvery_ = 0.1f;  // seconds between pictures of ambient motion alone
   std::unique_ptr<Fonts> fonts_;
   std::unique_ptr<Renderer> renderer_;
-  DriverPageKeeper driverPages_{false};
   std::unique_ptr<Sound> sound_;
   InputMapper input_;
   rt::ScriptPlayer script_;
