@@ -7,8 +7,10 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <future>
 #include <vector>
 
@@ -55,6 +57,20 @@ bool SwapKeepsPixels(SDL_Window* window, int w, int h) {
 // EGL window it is not, so every first call of a function opened the file again
 // (60 ms of the first frame here). Loaded once, the question is cheap; a missing
 // libGL changes nothing.
+// For benchmarks: the wall clock (ns) when the first frame was shown goes to the file named by
+// ORCHARD_FIRST_PRESENT_FILE, so a launcher that noted its own start can tell launch to first
+// present apart from the teardown that follows.
+void NoteFirstPresent() {
+  const char* file = std::getenv("ORCHARD_FIRST_PRESENT_FILE");
+  if (!file || !*file) return;
+  timespec t{};
+  clock_gettime(CLOCK_REALTIME, &t);
+  if (FILE* f = std::fopen(file, "w")) {
+    std::fprintf(f, "%lld\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+    std::fclose(f);
+  }
+}
+
 void LoadGlxLibrary() {
   static void* const handle = dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL);
   (void)handle;
@@ -328,6 +344,10 @@ void Frontend::Present() {
     // Nothing shows an offscreen frame, so nothing would ever wait for it: without
     // this the driver queues frame after frame and the memory grows without end.
     if (offscreen_) glFinish();
+    if (drawn_ == 1 && !presentNoted_) {
+      presentNoted_ = true;
+      NoteFirstPresent();
+    }
   }
   // The device opens once the first frame is out, unless a clip wanted it sooner.
   OpenSound();

@@ -95,6 +95,7 @@ class Frontend {
   long frames_ = 0;
   long drawn_ = 0;
   bool clearsMade_ = false;
+  bool presentNoted_ = false;
   bool skipUnchanged_ = false, redraw_ = true, drewThis_ = false;
   rt::VisibleDigest shown_;
   float ambientShownAt_ = 0;
