@@ -333,6 +333,7 @@ bool Renderer::Draw(const rt::Runtime& rt, int W, int H, bool show) {
       if (a.depth != b.depth) return a.depth > b.depth;
       return a.seq < b.seq;
     });
+    emitViewProj_ = viewProj, emitW_ = W, emitH_ = H;
     const int backdrop = SortingLayerRank("Background");
     for (const auto& it : items_) {
       EmitItem(it, *cam);

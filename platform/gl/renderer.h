@@ -133,6 +133,9 @@ class Renderer {
   Backdrop back_;
   DamageTracker damage_;
   long frame_ = 0;
+  // The frame being gathered, for the size world sprites are drawn at.
+  core::Mat4 emitViewProj_{1.0f};
+  int emitW_ = 0, emitH_ = 0;
 };
 
 }  // namespace sdlfe

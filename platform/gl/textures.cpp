@@ -140,9 +140,16 @@ TexRegion TextureStore::Get(const std::shared_ptr<rt::Sprite>& sprite, rt::TextR
     bySprite_.erase(it);
     return Upload(sprite, text, {});
   }
-  // A picture drawn before it was made may be drawn in the world next (the logo is
-  // both): all its levels.
-  return Upload(sprite, text, {});
+  // A picture the world draws first may be drawn any size: all its levels. One the UI
+  // draws first is made, like one made ahead, for what the window holds; should the
+  // world draw it next (the logo is both), it is made again once, whole.
+  return Upload(sprite, text, shown.x > 0 && shown.y > 0 ? window_ : core::Vec2{});
+}
+
+core::Vec2 TextureStore::MadeSize(const std::shared_ptr<rt::Sprite>& sprite) const {
+  const auto it = sprite ? bySprite_.find(sprite.get()) : bySprite_.end();
+  if (it == bySprite_.end() || it->second.owner.lock() != sprite) return {};
+  return {static_cast<float>(it->second.region.width), static_cast<float>(it->second.region.height)};
 }
 
 TexRegion TextureStore::Prepare(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text) {
@@ -175,8 +182,16 @@ TexRegion TextureStore::Upload(const std::shared_ptr<rt::Sprite>& sprite, rt::Te
       e.region.height = h;
       e.skipped = k;
       own_.push_back(e.own);
+    } else if (w > kSharedUpTo || h > kSharedUpTo) {
+      // A page of its own leaves out its finer levels too: the menu's buttons at 540x960
+      // never reach their finest, three quarters of their page.
+      const int k = std::min(LevelsOutOfReach(w, h, reach), kLevels - 1);
+      e.region = Place(Premultiplied(std::move(img)), k);
+      e.region.tex = e.own = ownPage_;
+      e.skipped = k;
+      own_.push_back(e.own);
     } else {
-      // Smaller ones keep every level: the menu draws some of them in its 3D world too,
+      // Shared pages keep every level: the menu draws some of them in its 3D world too,
       // where the size they are drawn at is not known here.
       e.region = Place(Premultiplied(std::move(img)));
     }
@@ -200,11 +215,12 @@ void TextureStore::Forget(const Entry& e) {
   own_.erase(std::remove(own_.begin(), own_.end(), e.own), own_.end());
 }
 
-TexRegion TextureStore::Place(PixelLevel img) {
+TexRegion TextureStore::Place(PixelLevel img, int skip) {
   // Whole blocks of the grid: each picture's lower levels are made from its own block alone.
   auto grid = [](int n) { return (n + kAlign - 1) / kAlign * kAlign; };
   const int w = grid(img.width + 2 * kPad), h = grid(img.height + 2 * kPad);
   const bool shared = img.width <= kSharedUpTo && img.height <= kSharedUpTo;
+  if (shared) skip = 0;
   Page* page = nullptr;
   for (auto& p : pages_) {
     if (!shared || !p.shared) continue;
@@ -218,19 +234,22 @@ TexRegion TextureStore::Place(PixelLevel img) {
       break;
     }
   }
+  // A page of its own holds the levels from `skip` down: the same texels as the whole
+  // page's, as its block halves exactly on the grid. The owner keeps it, not pages_.
+  Page alone;
   if (!page) {
-    Page p;
+    Page& p = shared ? pages_.emplace_back() : alone;
     p.shared = shared;
-    p.width = shared ? kPageWidth : w;
-    p.height = shared ? kPageHeight : h;
+    p.width = shared ? kPageWidth : w >> skip;
+    p.height = shared ? kPageHeight : h >> skip;
     glGenTextures(1, &p.tex);
     glBindTexture(GL_TEXTURE_2D, p.tex);
-    glTexStorage2D(GL_TEXTURE_2D, kLevels, GL_RGBA8, p.width, p.height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLevels - 1);
+    glTexStorage2D(GL_TEXTURE_2D, kLevels - skip, GL_RGBA8, p.width, p.height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLevels - 1 - skip);
     SetFilters(true);
-    pages_.push_back(p);
-    page = &pages_.back();
+    page = &p;
   }
+  ownPage_ = shared ? 0 : page->tex;
   // Pad by repeating the edge pixels, so filtering never pulls in a neighbour.
   const std::vector<uint8_t> src = std::move(img.rgba);
   std::vector<uint8_t> buf(static_cast<size_t>(w) * h * 4);
@@ -241,16 +260,20 @@ TexRegion TextureStore::Place(PixelLevel img) {
       std::copy_n(&src[(static_cast<size_t>(sy) * img.width + sx) * 4], 4, &buf[(static_cast<size_t>(y) * w + x) * 4]);
     }
   }
+  PixelLevel block{w, h, std::move(buf)};
+  for (int i = 0; i < skip; ++i) block = HalfLevel(block);
   glBindTexture(GL_TEXTURE_2D, page->tex);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, page->shelfX, page->shelfY, w, h, GL_RGBA, GL_UNSIGNED_BYTE, buf.data());
-  UploadLowerLevels({w, h, std::move(buf)}, page->shelfX, page->shelfY, kLevels);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, page->shelfX, page->shelfY, block.width, block.height, GL_RGBA,
+                  GL_UNSIGNED_BYTE, block.rgba.data());
+  UploadLowerLevels(std::move(block), page->shelfX, page->shelfY, kLevels - skip);
   TexRegion r;
   r.tex = page->tex;
   r.width = img.width;
   r.height = img.height;
   const float x0 = static_cast<float>(page->shelfX + kPad), y0 = static_cast<float>(page->shelfY + kPad);
-  const float pw = static_cast<float>(page->width), ph = static_cast<float>(page->height);
+  // In the whole page's texels: the corners stay where they were however many levels are left out.
+  const float pw = static_cast<float>(page->width << skip), ph = static_cast<float>(page->height << skip);
   r.uv = {x0 / pw, y0 / ph, (x0 + img.width) / pw, (y0 + img.height) / ph};
   r.texWidth = page->width;
   r.texHeight = page->height;

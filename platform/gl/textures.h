@@ -40,6 +40,8 @@ class TextureStore {
   // A picture made with its finer levels left out is made again when a draw reaches them.
   TexRegion Get(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text, core::Vec2 shown = {},
                 bool fitted = false);
+  // The picture's size when it is on the GPU already, else zero.
+  core::Vec2 MadeSize(const std::shared_ptr<rt::Sprite>& sprite) const;
   // Uploads a picture before its first draw. One larger than an atlas page leaves out the
   // finer mip levels that a picture no larger than the window never samples (the menu's
   // title at 540x960 needs a sixteenth of its texels).
@@ -64,7 +66,9 @@ class TextureStore {
     bool shared = true;  // small pictures share it; a large one has it to itself
     int shelfX = 0, shelfY = 0, shelfH = 0;
   };
-  TexRegion Place(PixelLevel premultiplied);
+  // Into a shared page, or one of its own (a picture over kSharedUpTo) less its `skip`
+  // finest levels, whose texture ownPage_ names until the next call.
+  TexRegion Place(PixelLevel premultiplied, int skip = 0);
   struct Entry {
     std::weak_ptr<rt::Sprite> owner;
     TexRegion region;
@@ -79,6 +83,7 @@ class TextureStore {
   TexRegion white_, disc_;
   core::Vec2 window_{0, 0};
   long uploads_ = 0;
+  GLuint ownPage_ = 0;
   size_t madeBytes_ = 0;  // of pictures made since pages were last given back
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/camera.h"
 #include "platform/gl/particles.h"
+#include "platform/gl/reach.h"
 
 namespace sdlfe {
 
@@ -15,14 +16,22 @@ void Renderer::EmitItem(const WorldItem& item, const rt::Camera& cam) {
 }
 
 void Renderer::EmitSprite(const rt::SpriteRenderer& s) {
-  const TexRegion r = textures_.Get(s.sprite, &fonts_);
-  if (!r.valid()) return;
   const core::Vec2 half = s.drawSize() * 0.5f;
   const core::Mat4 m = s.gameObject()->localToWorld();
   const core::Vec3 c[4] = {core::Vec3(m * core::Vec4(-half.x, half.y, 0, 1)),
                            core::Vec3(m * core::Vec4(half.x, half.y, 0, 1)),
                            core::Vec3(m * core::Vec4(half.x, -half.y, 0, 1)),
                            core::Vec3(m * core::Vec4(-half.x, -half.y, 0, 1))};
+  // A picture made for less than every level (the UI drew it first) is made again only
+  // when this draw reaches a level it left out.
+  core::Vec2 shown{};
+  if (const core::Vec2 made = textures_.MadeSize(s.sprite); made.x > 0) {
+    const float rho = FinestTexelsPerPixel(c, emitViewProj_, emitW_, emitH_, static_cast<int>(made.x),
+                                           static_cast<int>(made.y));
+    if (rho > 0) shown = made / rho;
+  }
+  const TexRegion r = textures_.Get(s.sprite, &fonts_, shown);
+  if (!r.valid()) return;
   world_.Quad(r.tex, c, r.uv, s.color);
 }
 

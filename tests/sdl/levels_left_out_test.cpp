@@ -1,4 +1,4 @@
-// A large picture made ahead leaves out mip levels the window cannot reach: drawn, it matches the whole picture.
+// A picture made ahead or first drawn by the UI leaves out mip levels the window cannot reach: drawn, it matches the whole picture.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,15 +13,16 @@ namespace {
 
 constexpr int kShotW = 270, kShotH = 480;
 
-// Larger than an atlas page, so it has a texture of its own; noise, so any other mip
-// level than the whole picture's would show in every pixel.
-std::shared_ptr<rt::Sprite> Noise(const char* path) {
+// Larger than an atlas page, so it has a texture of its own (or larger than the shared
+// pages take, so it has a page of its own); noise, so any other mip level than the whole
+// picture's would show in every pixel.
+std::shared_ptr<rt::Sprite> Noise(const char* path, int w = 2048, int h = 640) {
   auto s = std::make_shared<rt::Sprite>();
   s->path = path;
-  s->make = [](rt::TextRasterizer*) {
+  s->make = [w, h](rt::TextRasterizer*) {
     core::Random r;
     r.Seed(11);
-    rt::Image img{2048, 640, std::vector<uint8_t>(size_t{2048} * 640 * 4)};
+    rt::Image img{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
     for (auto& b : img.rgba) b = static_cast<uint8_t>(r.Range(0, 256));
     return img;
   };
@@ -39,6 +40,11 @@ class LevelsLeftOut : public ::testing::Test {
     rt::Object* o = rt_.CreateObject("Picture", canvas);
     rect_ = o->AddComponent<rt::RectTransform>();
     image_ = o->AddComponent<rt::UIImage>();
+    // The world draws a sprite only when asked to, through `world_`.
+    rt::Object* cam = rt_.CreateObject("Main Camera");
+    cam->SetPosition({0, 0, -10});
+    cam->AddComponent<rt::Camera>()->isMain = true;
+    world_ = rt_.CreateObject("Sprite")->AddComponent<rt::SpriteRenderer>();
     sdlfe::WindowOptions w;
     w.width = kShotW, w.height = kShotH, w.fitScreen = false;
     std::string err;
@@ -52,6 +58,12 @@ class LevelsLeftOut : public ::testing::Test {
     fe_.StepAndDraw(1.0f / 60);
     return fe_.ReadPixels();
   }
+  // Drawn once by the world, which makes it with every level.
+  void MakeWhole(const std::shared_ptr<rt::Sprite>& s) {
+    world_->sprite = s;
+    Draw();
+    world_->sprite = nullptr;
+  }
   rt::Image DrawWith(const std::shared_ptr<rt::Sprite>& s, float w, float h) {
     image_->sprite = s;
     rect_->Place({0.5f, 0.5f}, {0, 0}, {w, h});
@@ -61,47 +73,60 @@ class LevelsLeftOut : public ::testing::Test {
   sdlfe::Frontend fe_{rt_};
   rt::RectTransform* rect_ = nullptr;
   rt::UIImage* image_ = nullptr;
+  rt::SpriteRenderer* world_ = nullptr;
 };
 
 TEST_F(LevelsLeftOut, DrawnAtAnySizeItMatchesTheWholePicture) {
-  // Within the window (270 wide: the made-ahead one leaves out its two finest levels),
-  // across the edges where the GL's level changes, and larger than the window.
+  // Within the window (270x480), across the edges where the GL's level changes, and
+  // larger than the window. 2048x640 made for the window leaves out two levels, a page
+  // of its own (600x200) one.
   struct Case {
+    int pw, ph;
+    bool ahead;  // made ahead, else first drawn by the UI at its case's size
     float w, h;
     bool madeAgain;
   } cases[] = {
-      {60, 20, false},  {180, 56, false}, {255, 80, false},  {270, 480, false},
-      {200, 300, false}, {350, 109, false}, {362, 113, true}, {700, 220, true},
+      {2048, 640, true, 60, 20, false},   {2048, 640, true, 180, 56, false},  {2048, 640, true, 255, 80, false},
+      {2048, 640, true, 270, 480, false}, {2048, 640, true, 200, 300, false}, {2048, 640, true, 350, 109, false},
+      {2048, 640, true, 362, 113, true},  {2048, 640, true, 700, 220, true},  {2048, 640, false, 200, 60, false},
+      {600, 200, true, 30, 10, false},    {600, 200, true, 150, 50, false},   {600, 200, true, 270, 90, false},
+      {600, 200, true, 410, 137, false},  {600, 200, true, 420, 140, true},   {600, 200, true, 900, 300, true},
+      {600, 200, false, 100, 33, false},  {600, 200, false, 270, 480, false},
   };
   for (const Case& c : cases) {
-    const auto ahead = Noise("test/ahead"), whole = Noise("test/whole");
-    fe_.renderer().Prepare(ahead);
+    const auto ahead = Noise("test/ahead", c.pw, c.ph), whole = Noise("test/whole", c.pw, c.ph);
+    MakeWhole(whole);
     const long before = fe_.renderer().textureUploads();
+    if (c.ahead) fe_.renderer().Prepare(ahead);
     const rt::Image got = DrawWith(ahead, c.w, c.h);
-    EXPECT_EQ(fe_.renderer().textureUploads() - before, c.madeAgain ? 1 : 0)
-        << c.w << "x" << c.h << ": made again only when drawn larger than it was made for";
+    EXPECT_EQ(fe_.renderer().textureUploads() - before, c.madeAgain ? 2 : 1)
+        << c.pw << "x" << c.ph << " at " << c.w << "x" << c.h << ": made again only when drawn larger than it was made for";
     const rt::Image want = DrawWith(whole, c.w, c.h);
     ASSERT_EQ(got.rgba.size(), want.rgba.size());
     size_t differ = 0;
     for (size_t i = 0; i < got.rgba.size(); ++i) differ += got.rgba[i] != want.rgba[i];
-    EXPECT_EQ(differ, 0u) << c.w << "x" << c.h << ": channel values that differ";
+    EXPECT_EQ(differ, 0u) << c.pw << "x" << c.ph << " at " << c.w << "x" << c.h << ": channel values that differ";
   }
 }
 
-TEST_F(LevelsLeftOut, ItIsMadeAgainOnceWhenTheWorldDrawsIt) {
-  const auto ahead = Noise("test/ahead");
-  fe_.renderer().Prepare(ahead);
-  DrawWith(ahead, 200, 60);
-  const long before = fe_.renderer().textureUploads();
-  // A world sprite's drawn size is not known, so every level must be there.
-  rt::Object* cam = rt_.CreateObject("Main Camera");
-  cam->SetPosition({0, 0, -10});
-  cam->AddComponent<rt::Camera>()->isMain = true;
-  rt::Object* s = rt_.CreateObject("Sprite");
-  s->AddComponent<rt::SpriteRenderer>()->sprite = ahead;
-  Draw();
-  Draw();
-  EXPECT_EQ(fe_.renderer().textureUploads() - before, 1);
+TEST_F(LevelsLeftOut, TheWorldMakesItAgainOnlyWhenItDrawsItLarger) {
+  // A world sprite of one unit is 42 pixels tall here; forty of them reach every level.
+  for (const auto& [w, h] : {std::pair{2048, 640}, {600, 200}})
+    for (const bool ahead : {true, false})
+      for (const float scale : {0.5f, 40.0f}) {
+        const auto sprite = Noise("test/ahead", w, h);
+        if (ahead) fe_.renderer().Prepare(sprite);
+        DrawWith(sprite, 200, 60);
+        const long before = fe_.renderer().textureUploads();
+        world_->gameObject()->SetLocalScale({scale, scale, 1});
+        world_->sprite = sprite;
+        Draw();
+        Draw();
+        EXPECT_EQ(fe_.renderer().textureUploads() - before, scale > 1 ? 1 : 0)
+            << w << "x" << h << (ahead ? " made ahead" : " drawn first") << ", world scale " << scale;
+        world_->sprite = nullptr;
+      }
+  world_->gameObject()->SetLocalScale({1, 1, 1});
 }
 
 }  // namespace
