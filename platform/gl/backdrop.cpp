@@ -23,8 +23,8 @@ Backdrop::~Backdrop() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-bool Backdrop::Init(bool es, std::string* error) {
-  prog_ = BuildProgram(kCopyVs, kCopyFs, es, error);
+bool Backdrop::Init(bool es, std::string* error, const ProgramCache* programs, bool* kept) {
+  prog_ = BuildProgram(kCopyVs, kCopyFs, es, error, programs, kept);
   if (!prog_) return false;
   uBack_ = glGetUniformLocation(prog_, "uBack");
   glGenVertexArrays(1, &vao_);  // a core profile draws nothing without one

@@ -21,7 +21,8 @@ class Backdrop {
   Backdrop(const Backdrop&) = delete;
   Backdrop& operator=(const Backdrop&) = delete;
 
-  bool Init(bool es, std::string* error);
+  // A program kept in `programs` (may be null) is taken from it; *kept says whether it was.
+  bool Init(bool es, std::string* error, const ProgramCache* programs = nullptr, bool* kept = nullptr);
   // Brings the kept backdrop up to the first `quads` quads of `world` (uploaded),
   // over `clear`, for a W x H target; `look` as the frame's tracker takes it. Leaves
   // its own framebuffer bound: the caller binds its target again.

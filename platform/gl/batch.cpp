@@ -38,8 +38,8 @@ QuadBatch::~QuadBatch() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-bool QuadBatch::Init(bool es, std::string* error) {
-  prog_ = BuildProgram(kVs, kFs, es, error);
+bool QuadBatch::Init(bool es, std::string* error, const ProgramCache* programs, bool* kept) {
+  prog_ = BuildProgram(kVs, kFs, es, error, programs, kept);
   if (!prog_) return false;
   uMvp_ = glGetUniformLocation(prog_, "uMvp");
   uTex_ = glGetUniformLocation(prog_, "uTex");

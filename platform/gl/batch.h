@@ -17,7 +17,8 @@ class QuadBatch {
   QuadBatch(const QuadBatch&) = delete;
   QuadBatch& operator=(const QuadBatch&) = delete;
 
-  bool Init(bool es, std::string* error);
+  // A program kept in `programs` (may be null) is taken from it; *kept says whether it was.
+  bool Init(bool es, std::string* error, const ProgramCache* programs = nullptr, bool* kept = nullptr);
   void Clear();
   // Corners in order round the quad; uv gives each corner's texture point.
   void Quad(GLuint tex, const core::Vec3 corners[4], const core::Vec2 uv[4], const core::Vec4& color);

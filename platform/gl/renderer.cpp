@@ -78,11 +78,14 @@ Renderer::~Renderer() {
     if (p.prog) glDeleteProgram(p.prog);
 }
 
-bool Renderer::Init(bool es, std::string* error) {
-  if (!world_.Init(es, error) || !ui_.Init(es, error) || !back_.Init(es, error)) return false;
+bool Renderer::Init(bool es, std::string* error, const ProgramCache* programs) {
+  bool kept[5] = {};
+  if (!world_.Init(es, error, programs, &kept[0]) || !ui_.Init(es, error, programs, &kept[1]) ||
+      !back_.Init(es, error, programs, &kept[2]))
+    return false;
   for (int i = 0; i < 2; ++i) {
     MeshProgram& p = meshProgs_[i];
-    p.prog = BuildProgram(kMeshVs, i == 0 ? kPlainMeshFs : kMeshFs, es, error);
+    p.prog = BuildProgram(kMeshVs, i == 0 ? kPlainMeshFs : kMeshFs, es, error, programs, &kept[3 + i]);
     if (!p.prog) return false;
     p.uViewProj = glGetUniformLocation(p.prog, "uViewProj");
     p.uTex = glGetUniformLocation(p.prog, "uTex");
@@ -123,6 +126,7 @@ bool Renderer::Init(bool es, std::string* error) {
   }
   glBindVertexArray(0);
   textures_.Init();
+  programsKept_ = static_cast<int>(std::count(std::begin(kept), std::end(kept), true));
   return true;
 }
 

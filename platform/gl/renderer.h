@@ -40,8 +40,11 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Needs a current context; `es` tells which shading language it speaks.
-  bool Init(bool es, std::string* error);
+  // Needs a current context; `es` tells which shading language it speaks. Programs kept in
+  // `programs` (may be null) from an earlier launch are taken from it, new ones kept there.
+  bool Init(bool es, std::string* error, const ProgramCache* programs = nullptr);
+  // How many of its programs Init took from the cache.
+  int programsKept() const { return programsKept_; }
   // One frame into the window's framebuffer of width x height pixels. With kept
   // frames only what changed is drawn, and false (nothing drawn, nothing to show)
   // when nothing did and `show` is off.
@@ -129,6 +132,7 @@ class Renderer {
   std::vector<WorldItem> items_;
   FrameStats stats_;
   bool kept_ = false;
+  int programsKept_ = 0;
   FrameTarget target_;
   Backdrop back_;
   DamageTracker damage_;

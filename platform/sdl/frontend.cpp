@@ -2,6 +2,7 @@
 #include "platform/sdl/frontend.h"
 
 #include "platform/gl/gl.h"
+#include "platform/gl/program_cache.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/runtime/picture_cache.h"
 #include "engine/runtime/render.h"
 #include "engine/runtime/ui.h"
 #include "platform/sdl/placement.h"
@@ -74,6 +76,21 @@ void NoteFirstPresent() {
 void LoadGlxLibrary() {
   static void* const handle = dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL);
   (void)handle;
+}
+
+// Linked programs are kept beside the pictures, for this driver only: compiling the five
+// took 15-20 ms of each launch on llvmpipe, and the first frame drew 10-20 ms sooner
+// with them taken from binaries. Needs a current context.
+std::unique_ptr<ProgramCache> OpenProgramCache(const rt::PictureCache* pictures) {
+  GLint formats = 0;
+  glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+  if (!pictures || formats <= 0) return nullptr;
+  std::string driver;
+  for (const GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION, GL_SHADING_LANGUAGE_VERSION}) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    driver += std::string(text ? text : "") + '\n';
+  }
+  return std::make_unique<ProgramCache>(pictures->folder(), driver);
 }
 
 struct ContextChoice {
@@ -200,7 +217,8 @@ bool Frontend::Open(const WindowOptions& opt, std::string* error) {
   fonts_ = ready.get();
   for (const std::string& line : fonts_->notes()) core::Log(line);
   renderer_ = std::make_unique<Renderer>(*fonts_);
-  if (!renderer_->Init(es_, error)) return false;
+  const std::unique_ptr<ProgramCache> programs = OpenProgramCache(rt_.pictureCache().get());
+  if (!renderer_->Init(es_, error, programs.get())) return false;
   if (samples_ > 0 && !es_) glEnable(GL_MULTISAMPLE);  // always on in ES
   // Without multisampling a kept copy of the frame matches the window's own pixels,
   // so only what changed need be drawn. An offscreen window is a pbuffer, which a
