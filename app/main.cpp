@@ -17,7 +17,12 @@
 #include "platform/sdl/window.h"
 #endif
 
+#ifdef ORCHARD_MODULE
+// Called by the `orchard` program (app/launch.cpp), which opens this module.
+extern "C" __attribute__((visibility("default"))) int OrchardMain(int argc, char** argv) {
+#else
 int main(int argc, char** argv) {
+#endif
   AppOptions opt;
   std::string err;
   if (!ParseOptions(argc, argv, &opt, &err)) {

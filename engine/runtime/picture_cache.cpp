@@ -8,6 +8,9 @@
 #include <fstream>
 #include <system_error>
 #include <unistd.h>
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
 
 #include "engine/core/log.h"
 
@@ -132,13 +135,24 @@ std::string DefaultCacheDir() {
   return "";
 }
 
-std::string PictureCacheVersion(const std::string& version) {
+std::string BuildFile() {
+#ifndef __EMSCRIPTEN__
+  // The window's game is a module the `orchard` program opens: its code, not the program, is
+  // the build that drew the pictures.
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&BuildFile), &info) && info.dli_fname && std::strchr(info.dli_fname, '/'))
+    return info.dli_fname;
+#endif
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : self.string();
+}
+
+std::string PictureCacheVersion(const std::string& version, const std::string& build) {
+  std::error_code ec;
+  const auto size = fs::file_size(build, ec);
   if (ec) return version;
-  const auto size = fs::file_size(self, ec);
-  if (ec) return version;
-  const auto stamp = fs::last_write_time(self, ec).time_since_epoch().count();
+  const auto stamp = fs::last_write_time(build, ec).time_since_epoch().count();
   if (ec) return version;
   const std::string id = std::to_string(static_cast<unsigned long long>(size)) + ":" +
                          std::to_string(static_cast<long long>(stamp));

@@ -28,8 +28,10 @@ class PictureCache {
 
 // The folder for the real program: $XDG_CACHE_HOME/orchard or ~/.cache/orchard; empty when neither is set.
 std::string DefaultCacheDir();
-// What a cache folder is named by: the version, and the program's own build, so pictures drawn
-// by another build of the same version are drawn again.
-std::string PictureCacheVersion(const std::string& version);
+// The file of the code that is running: the game's module, or the program when it has none.
+std::string BuildFile();
+// What a cache folder is named by: the version, and the build (the size and time of its
+// file), so pictures drawn by another build of the same version are drawn again.
+std::string PictureCacheVersion(const std::string& version, const std::string& build = BuildFile());
 
 }  // namespace rt

@@ -9,7 +9,7 @@ rm -rf "$work"; mkdir -p "$work"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
 fail=0
 sizes="16 24 32 48 64 128 256 512"
-expect=(bin/orchard bin/orchard-board bin/orchard-store bin/orchard-art
+expect=(bin/orchard lib/orchard/orchard-game.so bin/orchard-board bin/orchard-store bin/orchard-art
         "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" share/doc/orchard/LICENSE
         share/man/man6/orchard.6 share/man/man1/orchard-board.1 share/man/man1/orchard-store.1
         share/man/man1/orchard-art.1 share/orchard/screenshots/menu.png share/orchard/screenshots/board.png)

@@ -134,6 +134,13 @@ TEST(PictureCacheVersion, NamesTheVersionAndThisBuild) {
   ASSERT_EQ(v.rfind("1.2.3-", 0), 0u) << v;
   EXPECT_EQ(v.size(), std::string("1.2.3-").size() + 8);
   EXPECT_EQ(rt::PictureCacheVersion("1.2.3"), v) << "one build, one name";
+  // Named by the file of the running code, which in a test is the test program.
+  EXPECT_EQ(std::filesystem::canonical(rt::BuildFile()), std::filesystem::canonical("/proc/self/exe"));
+  EXPECT_EQ(rt::PictureCacheVersion("1.2.3", "/no/such/build"), "1.2.3");
+  const std::string other = testing::TempDir() + "/orchard-other-build";
+  std::ofstream(other) << "another build";
+  EXPECT_NE(rt::PictureCacheVersion("1.2.3", other), v) << "another build, another name";
+  std::filesystem::remove(other);
 }
 
 }  // namespace
