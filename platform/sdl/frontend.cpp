@@ -79,8 +79,8 @@ void LoadGlxLibrary() {
 }
 
 // Linked programs are kept beside the pictures, for this driver only: compiling the five
-// took 15-20 ms of each launch on llvmpipe, and the first frame drew 10-20 ms sooner
-// with them taken from binaries. Needs a current context.
+// took 15-20 ms of each launch on llvmpipe (2-3 ms from binaries), and the compiler's
+// tables 7 MiB of the peak. Needs a current context.
 std::unique_ptr<ProgramCache> OpenProgramCache(const rt::PictureCache* pictures) {
   GLint formats = 0;
   glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
