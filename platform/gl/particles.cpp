@@ -19,6 +19,23 @@ float Unit(uint32_t seed, uint32_t i, uint32_t salt) {
 }
 }  // namespace
 
+void OctagonPieces(const core::Vec3& centre, const core::Vec3& right, const core::Vec3& up, const core::Vec4& uv,
+                   BillboardPiece out[3]) {
+  // The cut corners' edges lie 1/20 of a half-side outside the inscribed circle (1.6 texels
+  // of a 64-texel picture), beyond the reach of the filter at the circle's rim.
+  constexpr float t = 1.05f * 1.41421356f - 1;
+  // Corners clockwise from the top edge's left end, in the square's own units.
+  const float at[8][2] = {{-t, 1}, {t, 1}, {1, t}, {1, -t}, {t, -1}, {-t, -1}, {-1, -t}, {-1, t}};
+  // A band across the middle and a cap on each side of it.
+  const int pieces[3][4] = {{0, 1, 2, 3}, {0, 3, 4, 7}, {7, 4, 5, 6}};
+  for (int p = 0; p < 3; ++p)
+    for (int k = 0; k < 4; ++k) {
+      const float x = at[pieces[p][k]][0], y = at[pieces[p][k]][1];
+      out[p].corners[k] = centre + right * x + up * y;
+      out[p].uv[k] = {uv.x + (uv.z - uv.x) * (x + 1) * 0.5f, uv.y + (uv.w - uv.y) * (1 - y) * 0.5f};
+    }
+}
+
 void SimulateParticles(const rt::ParticleSystem& ps, const core::Vec3& origin, std::vector<Particle>* out) {
   out->clear();
   if (ps.count <= 0 || ps.startLifetime <= 0) return;

@@ -65,10 +65,10 @@ void Renderer::EmitParticles(const rt::ParticleSystem& ps, const rt::Camera& cam
   TexRegion r = ps.texture ? textures_.Get(ps.texture, &fonts_) : TexRegion{};
   if (!r.valid()) r = textures_.disc();
   const core::Vec3 right = cam.gameObject()->right(), up = cam.gameObject()->up();
+  BillboardPiece pieces[3];
   for (const Particle& q : parts) {
-    const core::Vec3 a = right * (q.size * 0.5f), b = up * (q.size * 0.5f);
-    const core::Vec3 c[4] = {q.pos - a + b, q.pos + a + b, q.pos + a - b, q.pos - a - b};
-    world_.Quad(r.tex, c, r.uv, q.color);
+    OctagonPieces(q.pos, right * (q.size * 0.5f), up * (q.size * 0.5f), r.uv, pieces);
+    for (const BillboardPiece& p : pieces) world_.Quad(r.tex, p.corners, p.uv, q.color);
   }
 }
 

@@ -131,6 +131,44 @@ TEST(Particles, GravityPullsDownAndColourFades) {
   }
 }
 
+// Where a point of the square (in its own units) falls among the octagon's pieces.
+int PiecesCovering(const sdlfe::BillboardPiece pieces[3], float x, float y) {
+  int n = 0;
+  for (int p = 0; p < 3; ++p) {
+    bool inside = true;
+    for (int k = 0; k < 4; ++k) {
+      const core::Vec3 a = pieces[p].corners[k], b = pieces[p].corners[(k + 1) % 4];
+      // Clockwise corners: a point inside lies right of (or on) every edge.
+      inside = inside && (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x) <= 1e-5f;
+    }
+    n += inside;
+  }
+  return n;
+}
+
+TEST(Particles, OctagonCoversTheRoundPictureAndMapsItAsTheSquareDid) {
+  sdlfe::BillboardPiece pieces[3];
+  const core::Vec4 uv(0.25f, 0.5f, 0.75f, 0.625f);
+  sdlfe::OctagonPieces({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, uv, pieces);
+  for (const auto& piece : pieces)
+    for (int k = 0; k < 4; ++k) {
+      const core::Vec3 c = piece.corners[k];
+      EXPECT_LE(std::max(std::fabs(c.x), std::fabs(c.y)), 1 + 1e-5f) << "inside the square";
+      // The square's own mapping: (u0, v0) at its top-left corner, v down.
+      EXPECT_NEAR(piece.uv[k].x, uv.x + (uv.z - uv.x) * (c.x + 1) / 2, 1e-6f);
+      EXPECT_NEAR(piece.uv[k].y, uv.y + (uv.w - uv.y) * (1 - c.y) / 2, 1e-6f);
+    }
+  struct Case {
+    float x, y;
+    int covered;
+  } cases[] = {{0, 0, 1},         {0.99f, 0, 1},       {0, -0.99f, 1},     {0.73f, 0.73f, 1},  {-0.73f, -0.73f, 1},
+               {-0.7f, 0.7f, 1},  {0.72f, -0.72f, 1},  {0.3f, 0.95f, 1},   {0.9f, 0.9f, 0},  {-0.95f, -0.95f, 0},
+               {0.98f, -0.8f, 0}, {-0.82f, 0.98f, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(PiecesCovering(pieces, c.x, c.y), c.covered) << c.x << ", " << c.y;
+}
+
+
 SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
   SDL_Event e{};
   e.type = type;
