@@ -50,8 +50,16 @@ struct Sprite {
   // later Pixels() draws them again.
   Image TakePixels(TextRasterizer* text) const;
   bool holdsPixels() const { return image_ != nullptr; }
+  // The picture's size without drawing or reading its pixels: those held, or the picture
+  // cache's header. False when neither knows it.
+  bool KeptSize(TextRasterizer* text, int* width, int* height) const;
+  // The pixels as `reduce` leaves them (`how` names what it does), kept in the picture
+  // cache beside the picture: a later launch reads them alone, not the whole picture.
+  Image TakeReduced(TextRasterizer* text, const std::string& how, const std::function<Image(Image)>& reduce) const;
 
  private:
+  std::string CacheKey(TextRasterizer* text) const;
+  const PictureCache* KeptIn() const;  // null when the pixels are not kept between launches
   mutable std::shared_ptr<Image> image_;
 };
 

@@ -76,19 +76,35 @@ std::string PictureCache::FileFor(const std::string& key) const {
   return (fs::path(folder_) / name).string();
 }
 
+namespace {
+// The header, and whether it and the file's length agree.
+bool ReadHeader(std::ifstream& in, const std::string& file, Header* h) {
+  in.read(reinterpret_cast<char*>(h), sizeof *h);
+  std::error_code ec;
+  const auto length = fs::file_size(file, ec);
+  const bool headerOk = in && std::memcmp(h->magic, kMagic, sizeof kMagic) == 0 && h->width > 0 &&
+                        h->height > 0 && h->width <= kMaxSide && h->height <= kMaxSide;
+  return headerOk && !ec && length == sizeof *h + uint64_t(h->width) * h->height * 4;
+}
+}  // namespace
+
+bool PictureCache::Peek(const std::string& key, int* width, int* height) const {
+  const std::string file = FileFor(key);
+  std::ifstream in(file, std::ios::binary);
+  Header h{};
+  if (!in || !ReadHeader(in, file, &h)) return false;
+  *width = int(h.width), *height = int(h.height);
+  return true;
+}
+
 bool PictureCache::Load(const std::string& key, Image* out) const {
   const std::string file = FileFor(key);
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
   Header h{};
-  in.read(reinterpret_cast<char*>(&h), sizeof h);
-  std::error_code ec;
-  const auto length = fs::file_size(file, ec);
-  const bool headerOk = in && std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.width > 0 &&
-                        h.height > 0 && h.width <= kMaxSide && h.height <= kMaxSide;
-  const uint64_t bytes = headerOk ? uint64_t(h.width) * h.height * 4 : 0;
+  bool ok = ReadHeader(in, file, &h);
+  const uint64_t bytes = ok ? uint64_t(h.width) * h.height * 4 : 0;
   Image img;
-  bool ok = headerOk && !ec && length == sizeof h + bytes;
   if (ok) {
     img.width = int(h.width);
     img.height = int(h.height);

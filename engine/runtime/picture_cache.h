@@ -16,6 +16,9 @@ class PictureCache {
                                             const std::string& context);
   // False when the picture is missing or its file is damaged (then logged).
   bool Load(const std::string& key, Image* out) const;
+  // The picture's size from its file's header, without reading its pixels; false when
+  // missing or plainly damaged (a file of the wrong length). Load still checks them.
+  bool Peek(const std::string& key, int* width, int* height) const;
   // Written beside and renamed, so a killed game never leaves half a file.
   void Save(const std::string& key, const Image& img) const;
   std::string FileFor(const std::string& key) const;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -80,6 +82,13 @@ std::vector<uint8_t> Premultiply(const rt::Image& img) {
 }
 
 namespace {
+// Left-out levels must halve exactly, or the levels under them would differ.
+int OwnSkip(int w, int h, core::Vec2 reach) {
+  int k = LevelsOutOfReach(w, h, reach);
+  while (k > 0 && (w % (1 << k) != 0 || h % (1 << k) != 0)) --k;
+  return k;
+}
+
 int LevelsFor(int w, int h) {
   int n = 1;
   for (int side = std::max(w, h); side > 1; side /= 2) ++n;
@@ -163,18 +172,33 @@ TexRegion TextureStore::Prepare(const std::shared_ptr<rt::Sprite>& sprite, rt::T
 
 TexRegion TextureStore::Upload(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text,
                                core::Vec2 reach) {
-  // The texture holds them from now on; a CPU copy of every picture was half the memory.
-  rt::Image img = sprite->TakePixels(text);
   Entry e{sprite, {}, 0, 0};
+  // A large picture that leaves out levels is read as its first kept level, when the picture
+  // cache has it: the whole picture (5 MiB for the menu's title) was the peak of the start.
+  int w = 0, h = 0, k = 0;
+  std::optional<PixelLevel> first;
+  if (sprite->KeptSize(text, &w, &h) && (w > kOwnAbove || h > kOwnAbove) && (k = OwnSkip(w, h, reach)) > 0) {
+    rt::Image level = sprite->TakeReduced(text, "premultiplied, " + std::to_string(k) + " levels down",
+                                          [k](rt::Image img) {
+                                            PixelLevel px = Premultiplied(std::move(img));
+                                            for (int i = 0; i < k; ++i) px = HalfLevel(px);
+                                            return rt::Image{px.width, px.height, std::move(px.rgba)};
+                                          });
+    // Another picture under the same name (a damaged or stale cache) is made as it is.
+    if (level.width << k == w && level.height << k == h) first = PixelLevel{level.width, level.height, std::move(level.rgba)};
+  }
+  // The texture holds them from now on; a CPU copy of every picture was half the memory.
+  rt::Image img = first ? rt::Image{w, h, {}} : sprite->TakePixels(text);
   if (!img.empty()) {
     ++uploads_;
-    const int w = img.width, h = img.height;
+    w = img.width, h = img.height;
     if (w > kOwnAbove || h > kOwnAbove) {
-      // Left-out levels must halve exactly, or the levels under them would differ.
-      int k = LevelsOutOfReach(w, h, reach);
-      while (k > 0 && (w % (1 << k) != 0 || h % (1 << k) != 0)) --k;
-      PixelLevel px = Premultiplied(std::move(img));
-      for (int i = 0; i < k; ++i) px = HalfLevel(px);
+      if (!first) {
+        k = OwnSkip(w, h, reach);
+        first = Premultiplied(std::move(img));
+        for (int i = 0; i < k; ++i) first = HalfLevel(*first);
+      }
+      PixelLevel px = std::move(*first);
       e.region.texWidth = px.width;
       e.region.texHeight = px.height;
       e.region.tex = e.own = UploadPremultiplied(std::move(px), true);

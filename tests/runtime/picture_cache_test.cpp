@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 #include <unistd.h>
 
 #include "engine/runtime/picture_cache.h"
@@ -90,6 +92,63 @@ TEST_F(PictureCacheTest, DamagedFilesAreRedrawnAndMendedForTheNextLaunch) {
     EXPECT_EQ(Launch("1.0").rgba, Drawn().rgba);
     EXPECT_EQ(draws, 2) << "the redrawn file is good again";
   }
+}
+
+// Halves the picture's width, keeping every other column: a reduction anyone can check.
+rt::Image EveryOtherColumn(rt::Image img) {
+  rt::Image out{img.width / 2, img.height, {}};
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < out.width; ++x)
+      for (int c = 0; c < 4; ++c) out.rgba.push_back(img.rgba[(size_t(y) * img.width + 2 * x) * 4 + c]);
+  return out;
+}
+
+TEST_F(PictureCacheTest, AReducedPictureIsKeptAndReadAloneOnTheNextLaunch) {
+  const rt::Image want = EveryOtherColumn(Drawn());
+  int reductions = 0;
+  auto launch = [&](const std::function<void(const std::string& reduced)>& damage = nullptr) {
+    cache = rt::PictureCache::Open(root.string(), "1.0", "English");
+    rt::Sprite s;
+    s.path = "Sprite/test/face";
+    s.cache = cache;
+    s.make = [this](rt::TextRasterizer*) { ++draws; return Drawn(); };
+    if (damage) damage(cache->FileFor("Sprite/test/face [no fonts] every other column"));
+    int w = 0, h = 0;
+    const bool known = s.KeptSize(nullptr, &w, &h);
+    const rt::Image got = s.TakeReduced(nullptr, "every other column", [&](rt::Image img) {
+      ++reductions;
+      return EveryOtherColumn(std::move(img));
+    });
+    EXPECT_EQ(got.width, want.width);
+    EXPECT_EQ(got.rgba, want.rgba);
+    EXPECT_FALSE(s.holdsPixels());
+    return known ? std::pair{w, h} : std::pair{0, 0};
+  };
+  EXPECT_EQ(launch(), std::pair(0, 0)) << "nothing kept yet";
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(reductions, 1);
+  EXPECT_EQ(launch(), std::pair(7, 5)) << "the whole picture's size, from its header";
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(reductions, 1) << "read as it was reduced";
+  launch([](const std::string& f) { fs::resize_file(f, fs::file_size(f) - 4); });
+  EXPECT_EQ(draws, 1) << "the whole picture is still good";
+  EXPECT_EQ(reductions, 2) << "a damaged reduction is made again";
+  launch();
+  EXPECT_EQ(reductions, 2) << "and kept again";
+}
+
+TEST_F(PictureCacheTest, AReducedPictureWithoutACacheIsReducedEachTime) {
+  rt::Sprite s;
+  s.path = "Sprite/test/face";
+  s.make = [this](rt::TextRasterizer*) { ++draws; return Drawn(); };
+  int w = 0, h = 0;
+  EXPECT_FALSE(s.KeptSize(nullptr, &w, &h));
+  s.Pixels(nullptr);
+  ASSERT_TRUE(s.KeptSize(nullptr, &w, &h)) << "held pixels know their size";
+  EXPECT_EQ(std::pair(w, h), std::pair(7, 5));
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(s.TakeReduced(nullptr, "every other column", EveryOtherColumn).rgba, EveryOtherColumn(Drawn()).rgba);
+  EXPECT_EQ(draws, 2);
 }
 
 TEST_F(PictureCacheTest, AnotherVersionsPicturesAreNotUsedAndGo) {

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "engine/core/random.h"
 #include "engine/runtime/camera.h"
+#include "engine/runtime/picture_cache.h"
 #include "engine/runtime/render.h"
 #include "engine/runtime/ui.h"
 #include "platform/sdl/frontend.h"
@@ -107,6 +111,33 @@ TEST_F(LevelsLeftOut, DrawnAtAnySizeItMatchesTheWholePicture) {
     for (size_t i = 0; i < got.rgba.size(); ++i) differ += got.rgba[i] != want.rgba[i];
     EXPECT_EQ(differ, 0u) << c.pw << "x" << c.ph << " at " << c.w << "x" << c.h << ": channel values that differ";
   }
+}
+
+TEST_F(LevelsLeftOut, ReadFromThePictureCacheAsItsFirstLevelItMatchesTheWholePicture) {
+  const std::string root = ::testing::TempDir() + "levels_left_out_" + std::to_string(::getpid());
+  std::filesystem::remove_all(root);
+  const auto cache = rt::PictureCache::Open(root, "1.0", "test");
+  ASSERT_NE(cache, nullptr);
+  int draws = 0;
+  auto launch = [&] {  // a sprite as a fresh launch has it
+    auto s = Noise("Sprite/test/ahead");
+    s->cache = cache;
+    s->make = [&draws, make = s->make](rt::TextRasterizer* t) { ++draws; return make(t); };
+    return s;
+  };
+  fe_.renderer().Prepare(launch());
+  ASSERT_EQ(draws, 1);
+  const auto ahead = launch(), whole = Noise("test/whole");
+  fe_.renderer().Prepare(ahead);
+  EXPECT_EQ(draws, 1) << "read from the cache";
+  EXPECT_FALSE(ahead->holdsPixels());
+  MakeWhole(whole);
+  for (const auto& [w, h] : {std::pair{200.0f, 60.0f}, {255.0f, 80.0f}}) {
+    const rt::Image got = DrawWith(ahead, w, h), want = DrawWith(whole, w, h);
+    ASSERT_EQ(got.rgba.size(), want.rgba.size());
+    EXPECT_TRUE(got.rgba == want.rgba) << w << "x" << h;
+  }
+  std::filesystem::remove_all(root);
 }
 
 TEST_F(LevelsLeftOut, TheWorldMakesItAgainOnlyWhenItDrawsItLarger) {
