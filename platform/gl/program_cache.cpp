@@ -62,8 +62,10 @@ std::optional<ProgramBinary> ProgramCache::Load(const std::string& sources) cons
   bool whole = in && length >= sizeof h;
   if (whole) {
     std::memcpy(&h, all.data(), sizeof h);
-    whole = std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.bytes > 0 &&
-            length == sizeof h + uint64_t(h.idBytes) + h.bytes;
+    // Taken apart from the length, so that no sizes can add up to it by wrapping around.
+    const uint64_t rest = length - sizeof h;
+    whole = std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.idBytes <= rest && h.bytes > 0 &&
+            h.bytes == rest - h.idBytes;
   }
   if (whole) {
     const char* idAt = all.data() + sizeof h;

@@ -54,11 +54,6 @@ bool SwapKeepsPixels(SDL_Window* window, int w, int h) {
   return kept;
 }
 
-// epoxy asks whether a GLX context is current before it looks up each GL function,
-// and it looks for GLX in libGL.so.1 only if that library is loaded already: in an
-// EGL window it is not, so every first call of a function opened the file again
-// (60 ms of the first frame here). Loaded once, the question is cheap; a missing
-// libGL changes nothing.
 // For benchmarks: the wall clock (ns) when the first frame was shown goes to the file named by
 // ORCHARD_FIRST_PRESENT_FILE, so a launcher that noted its own start can tell launch to first
 // present apart from the teardown that follows.
@@ -73,6 +68,11 @@ void NoteFirstPresent() {
   }
 }
 
+// epoxy asks whether a GLX context is current before it looks up each GL function,
+// and it looks for GLX in libGL.so.1 only if that library is loaded already: in an
+// EGL window it is not, so every first call of a function opened the file again
+// (60 ms of the first frame here). Loaded once, the question is cheap; a missing
+// libGL changes nothing.
 void LoadGlxLibrary() {
   static void* const handle = dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL);
   (void)handle;

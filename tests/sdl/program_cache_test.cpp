@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -38,6 +39,22 @@ std::string DamagedLine(const std::string& file) {
 }
 
 const sdlfe::ProgramBinary kBinary{7, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}};
+
+// A kept file cut inside its identity, whose header still claims the whole identity and a
+// binary size chosen so that the sizes add up to the file's length only by wrapping around,
+// with the sum made again over what is left: only the sizes themselves can tell it is damaged.
+std::string SizesPastItsEnd(std::string s) {
+  constexpr size_t kHeader = 32, kIdBytesAt = 12, kBytesAt = 16, kSumAt = 24;
+  uint32_t idBytes = 0;
+  std::memcpy(&idBytes, s.data() + kIdBytesAt, sizeof idBytes);
+  s.resize(kHeader + idBytes / 2);
+  const uint64_t bytes = uint64_t(s.size() - kHeader) - idBytes;  // wraps
+  std::memcpy(s.data() + kBytesAt, &bytes, sizeof bytes);
+  uint64_t sum = 1469598103934665603ull;
+  for (size_t i = kHeader; i < s.size(); ++i) sum = (sum ^ uint8_t(s[i])) * 1099511628211ull;
+  std::memcpy(s.data() + kSumAt, &sum, sizeof sum);
+  return s;
+}
 
 TEST(ProgramCache, WhatIsSavedComesBackForTheSameDriverAndSourcesOnly) {
   const std::string dir = FreshFolder("programs_same");
@@ -77,6 +94,7 @@ TEST(ProgramCache, ADamagedFileIsLoggedIgnoredAndWrittenAgain) {
       {"a byte of the header changed", [](std::string s) { return s[0] ^= 1, s; }},
       {"the sizes changed", [](std::string s) { return s[12] ^= 1, s; }},
       {"not ours at all", [](std::string s) { return std::string(s.size(), 'z'); }},
+      {"sizes that wrap past its end, with a sum that fits", [](std::string s) { return SizesPastItsEnd(s); }},
   };
   for (const auto& k : kCases) {
     WriteAll(file, k.damage(whole));
