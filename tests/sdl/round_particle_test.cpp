@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kW = 200, kH = 200;
+constexpr int kParticleW = 200, kParticleH = 200;
 
 // A soft white disc filling its picture, clear outside the circle.
 std::shared_ptr<rt::Sprite> RoundPicture() {
@@ -69,8 +69,8 @@ class RoundParticle : public ::testing::Test {
     rt_.LoadSceneNow("Round");
     ASSERT_NE(sprite_, nullptr);
     sdlfe::WindowOptions opt;
-    opt.width = kW;
-    opt.height = kH;
+    opt.width = kParticleW;
+    opt.height = kParticleH;
     std::string err;
     ASSERT_TRUE(fe_.Open(opt, &err)) << err;
   }
