@@ -32,7 +32,7 @@ uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 
 }  // namespace
 
 QuadBatch::~QuadBatch() {
-  if (prog_) glDeleteProgram(prog_);
+  if (prog_ && ownsProgram_) glDeleteProgram(prog_);
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (ibo_) glDeleteBuffers(1, &ibo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -41,8 +41,21 @@ QuadBatch::~QuadBatch() {
 bool QuadBatch::Init(bool es, std::string* error, const ProgramCache* programs, bool* kept) {
   prog_ = BuildProgram(kVs, kFs, es, error, programs, kept);
   if (!prog_) return false;
+  ownsProgram_ = true;
   uMvp_ = glGetUniformLocation(prog_, "uMvp");
   uTex_ = glGetUniformLocation(prog_, "uTex");
+  return MakeBuffers();
+}
+
+bool QuadBatch::InitSharing(const QuadBatch& other) {
+  if (!other.prog_) return false;
+  prog_ = other.prog_;
+  uMvp_ = other.uMvp_;
+  uTex_ = other.uTex_;
+  return MakeBuffers();
+}
+
+bool QuadBatch::MakeBuffers() {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);

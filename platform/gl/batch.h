@@ -19,6 +19,9 @@ class QuadBatch {
 
   // A program kept in `programs` (may be null) is taken from it; *kept says whether it was.
   bool Init(bool es, std::string* error, const ProgramCache* programs = nullptr, bool* kept = nullptr);
+  // Draws with `other`'s program, which outlives this batch: llvmpipe holds about 1 MiB
+  // for each linked program, however alike their sources.
+  bool InitSharing(const QuadBatch& other);
   void Clear();
   // Corners in order round the quad; uv gives each corner's texture point.
   void Quad(GLuint tex, const core::Vec3 corners[4], const core::Vec2 uv[4], const core::Vec4& color);
@@ -52,7 +55,9 @@ class QuadBatch {
     size_t firstQuad, quads;
   };
   void EnsureIndices(size_t quads);
+  bool MakeBuffers();
   GLuint prog_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
+  bool ownsProgram_ = false;
   GLint uMvp_ = -1, uTex_ = -1;
   size_t indexQuads_ = 0, vboBytes_ = 0;
   std::vector<Vertex> verts_;

@@ -79,13 +79,13 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Init(bool es, std::string* error, const ProgramCache* programs) {
-  bool kept[5] = {};
-  if (!world_.Init(es, error, programs, &kept[0]) || !ui_.Init(es, error, programs, &kept[1]) ||
-      !back_.Init(es, error, programs, &kept[2]))
+  bool kept[4] = {};
+  if (!world_.Init(es, error, programs, &kept[0]) || !ui_.InitSharing(world_) ||
+      !back_.Init(es, error, programs, &kept[1]))
     return false;
   for (int i = 0; i < 2; ++i) {
     MeshProgram& p = meshProgs_[i];
-    p.prog = BuildProgram(kMeshVs, i == 0 ? kPlainMeshFs : kMeshFs, es, error, programs, &kept[3 + i]);
+    p.prog = BuildProgram(kMeshVs, i == 0 ? kPlainMeshFs : kMeshFs, es, error, programs, &kept[2 + i]);
     if (!p.prog) return false;
     p.uViewProj = glGetUniformLocation(p.prog, "uViewProj");
     p.uTex = glGetUniformLocation(p.prog, "uTex");

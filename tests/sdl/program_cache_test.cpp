@@ -142,11 +142,11 @@ TEST(ProgramCache, AWindowTakesItsProgramsBackAndDrawsTheSamePicture) {
   std::string err;
   const int first = DrawWithCache(dir, &built, &err);
   if (first < 0) GTEST_SKIP() << err;
-  // The world and UI batches share one program: the second takes what the first kept.
-  EXPECT_LT(first, 5) << "an empty cache";
+  // The world and UI batches draw with one program, so four in all.
+  EXPECT_LT(first, 4) << "an empty cache";
   const std::vector<std::string> files = ProgramFiles(dir);
   if (files.empty()) GTEST_SKIP() << "this driver keeps no program binaries";
-  EXPECT_EQ(DrawWithCache(dir, &kept, &err), 5) << "all five programs from the cache";
+  EXPECT_EQ(DrawWithCache(dir, &kept, &err), 4) << "all four programs from the cache";
   EXPECT_EQ(kept.rgba, built.rgba) << "the same picture from kept programs";
 
   for (const std::string& f : files) {
@@ -158,7 +158,7 @@ TEST(ProgramCache, AWindowTakesItsProgramsBackAndDrawsTheSamePicture) {
   EXPECT_EQ(DrawWithCache(dir, &kept, &err), first) << "damaged files are not used";
   for (const std::string& f : files) EXPECT_TRUE(log.Contains(DamagedLine(f))) << f;
   EXPECT_EQ(kept.rgba, built.rgba);
-  EXPECT_EQ(DrawWithCache(dir, &kept, &err), 5) << "and were written again";
+  EXPECT_EQ(DrawWithCache(dir, &kept, &err), 4) << "and were written again";
 }
 
 TEST(ProgramCache, ABinaryTheDriverRefusesIsBuiltFromItsSourcesAgain) {
