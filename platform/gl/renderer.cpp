@@ -315,6 +315,7 @@ void Renderer::DrawPasses(const core::Mat4& viewProj, bool world, const std::vec
 bool Renderer::Draw(const rt::Runtime& rt, int W, int H, bool show) {
   ++frame_;
   stats_ = {};
+  textures_.DropRetired();
   textures_.SetWindow(W, H);
   groups_.clear();
   bounds_.clear();

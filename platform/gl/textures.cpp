@@ -14,8 +14,9 @@
 
 namespace sdlfe {
 namespace {
-// A Hard board's small pictures fill a third of a 1024 square; a page is 2.8 MiB on the GPU.
+// A Hard board's small pictures fill a third of a 1024 square; a whole page is 2.8 MiB on the GPU.
 constexpr int kPageWidth = 1024, kPageHeight = 512;
+constexpr int kFirstSide = 128;  // a shared page's texture to begin with; the disc alone fills most of it
 constexpr int kPad = 8;       // keeps neighbours apart down to mip level 3
 constexpr int kLevels = 4;
 constexpr int kAlign = 1 << (kLevels - 1);  // blocks on this grid halve into whole texels
@@ -47,6 +48,33 @@ void SetFilters(bool mip) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GLuint PageTexture(int w, int h, int levels) {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, w, h);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  SetFilters(true);
+  return t;
+}
+
+// Levels 0..levels-1 of a w x h texture into the same places of `to`, by the GPU: the
+// pictures' CPU pixels are gone once uploaded.
+void CopyLevels(GLuint from, GLuint to, int w, int h, int levels) {
+  GLint read = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+  GLuint fbo = 0;
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+  glBindTexture(GL_TEXTURE_2D, to);
+  for (int l = 0; l < levels; ++l) {
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, l);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, l, 0, 0, 0, 0, std::max(1, w >> l), std::max(1, h >> l));
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+  glDeleteFramebuffers(1, &fbo);
 }
 
 rt::Image DiscImage(int n) {
@@ -124,6 +152,7 @@ GLuint UploadTexture(const rt::Image& img, bool mipmaps) {
 }
 
 TextureStore::~TextureStore() {
+  DropRetired();
   for (auto& p : pages_) glDeleteTextures(1, &p.tex);
   if (!own_.empty()) glDeleteTextures(static_cast<GLsizei>(own_.size()), own_.data());
 }
@@ -266,13 +295,13 @@ TexRegion TextureStore::Place(PixelLevel img, int skip) {
     p.shared = shared;
     p.width = shared ? kPageWidth : w >> skip;
     p.height = shared ? kPageHeight : h >> skip;
-    glGenTextures(1, &p.tex);
-    glBindTexture(GL_TEXTURE_2D, p.tex);
-    glTexStorage2D(GL_TEXTURE_2D, kLevels - skip, GL_RGBA8, p.width, p.height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLevels - 1 - skip);
-    SetFilters(true);
+    if (!shared) {
+      p.tex = PageTexture(p.width, p.height, kLevels - skip);
+      p.texW = p.width, p.texH = p.height;
+    }
     page = &p;
   }
+  if (shared) Cover(*page, page->shelfX + w, page->shelfY + h);
   ownPage_ = shared ? 0 : page->tex;
   // Pad by repeating the edge pixels, so filtering never pulls in a neighbour.
   const std::vector<uint8_t> src = std::move(img.rgba);
@@ -297,13 +326,42 @@ TexRegion TextureStore::Place(PixelLevel img, int skip) {
   r.height = img.height;
   const float x0 = static_cast<float>(page->shelfX + kPad), y0 = static_cast<float>(page->shelfY + kPad);
   // In the whole page's texels: the corners stay where they were however many levels are left out.
-  const float pw = static_cast<float>(page->width << skip), ph = static_cast<float>(page->height << skip);
+  const float pw = static_cast<float>(page->texW << skip), ph = static_cast<float>(page->texH << skip);
   r.uv = {x0 / pw, y0 / ph, (x0 + img.width) / pw, (y0 + img.height) / ph};
-  r.texWidth = page->width;
-  r.texHeight = page->height;
+  r.texWidth = page->texW;
+  r.texHeight = page->texH;
   page->shelfX += w;
   page->shelfH = std::max(page->shelfH, h);
   return r;
+}
+
+void TextureStore::Cover(Page& p, int w, int h) {
+  int tw = std::max(p.texW, kFirstSide), th = std::max(p.texH, kFirstSide);
+  while (tw < w) tw *= 2;
+  while (th < h) th *= 2;
+  if (p.tex && tw == p.texW && th == p.texH) return;
+  const GLuint t = PageTexture(tw, th, kLevels);
+  if (p.tex) {
+    CopyLevels(p.tex, t, p.texW, p.texH, kLevels);
+    // Halving by powers of two is exact: every corner still falls on the same texel.
+    const float su = static_cast<float>(p.texW) / tw, sv = static_cast<float>(p.texH) / th;
+    auto move = [&](TexRegion& r) {
+      if (r.tex != p.tex) return;
+      r.tex = t;
+      r.uv = {r.uv.x * su, r.uv.y * sv, r.uv.z * su, r.uv.w * sv};
+      r.texWidth = tw, r.texHeight = th;
+    };
+    for (auto& [sprite, e] : bySprite_) move(e.region);
+    move(disc_);
+    move(white_);
+    retired_.push_back(p.tex);
+  }
+  p.tex = t, p.texW = tw, p.texH = th;
+}
+
+void TextureStore::DropRetired() {
+  if (!retired_.empty()) glDeleteTextures(static_cast<GLsizei>(retired_.size()), retired_.data());
+  retired_.clear();
 }
 
 }  // namespace sdlfe

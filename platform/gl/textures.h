@@ -52,6 +52,8 @@ class TextureStore {
   // An antialiased white disc filling its region, for rounded corners and dots.
   const TexRegion& disc() const { return disc_; }
   long uploads() const { return uploads_; }
+  // Deletes the textures that pages outgrew; before a frame gathers its quads.
+  void DropRetired();
   // After pictures of some MiB were made, hands the heap pages their buffers left back to
   // the system: glibc keeps freed blocks below the largest it has unmapped so far, so a
   // large picture's pixels, padded copy and levels stayed (4 MiB at the start screen's
@@ -62,10 +64,18 @@ class TextureStore {
  private:
   struct Page {
     GLuint tex = 0;
-    int width = 0, height = 0;
+    int width = 0, height = 0;  // where pictures are placed
+    // The texture's size: a shared page's covers only what its pictures reach (powers of
+    // two, so that their corners scale exactly as it grows), as llvmpipe zeroes all the
+    // storage of a texture when it is made.
+    int texW = 0, texH = 0;
     bool shared = true;  // small pictures share it; a large one has it to itself
     int shelfX = 0, shelfY = 0, shelfH = 0;
   };
+  // Makes the page's texture cover texels up to (w, h) of it, its pictures copied over and
+  // their regions moved; the old texture stays until DropRetired(), as quads of this frame
+  // may still draw from it.
+  void Cover(Page& p, int w, int h);
   // Into a shared page, or one of its own (a picture over kSharedUpTo) less its `skip`
   // finest levels, whose texture ownPage_ names until the next call.
   TexRegion Place(PixelLevel premultiplied, int skip = 0);
@@ -79,6 +89,7 @@ class TextureStore {
   void Forget(const Entry& e);
   std::vector<Page> pages_;
   std::vector<GLuint> own_;
+  std::vector<GLuint> retired_;
   std::map<const rt::Sprite*, Entry> bySprite_;
   TexRegion white_, disc_;
   core::Vec2 window_{0, 0};

@@ -83,6 +83,11 @@ class GlMips : public ::testing::Test {
     for (auto& b : img.rgba) b = static_cast<uint8_t>(r.Range(0, 256));
     return img;
   }
+  static std::shared_ptr<rt::Sprite> NoiseSprite(int w, int h) {
+    auto sprite = std::make_shared<rt::Sprite>();
+    sprite->make = [w, h](rt::TextRasterizer*) { return Noise(w, h, static_cast<uint64_t>(w * h)); };
+    return sprite;
+  }
   rt::Runtime rt_;
   sdlfe::Frontend fe_{rt_};
   GLuint fbo_ = 0;
@@ -93,13 +98,12 @@ TEST_F(GlMips, AtlasPicturesMatchTheGlsLevels) {
   store.Init();
   // Odd sizes, so blocks do not fall on the mip grid by themselves; small ones share a
   // page, larger ones have a page of their own.
-  std::vector<GLuint> pages;
+  std::vector<std::shared_ptr<rt::Sprite>> sprites;
   for (const auto& [w, h] : {std::pair{37, 29}, {101, 13}, {64, 64}, {301, 99}, {640, 150}}) {
-    auto sprite = std::make_shared<rt::Sprite>();
-    sprite->make = [w = w, h = h](rt::TextRasterizer*) { return Noise(w, h, static_cast<uint64_t>(w * h)); };
+    auto sprite = NoiseSprite(w, h);
+    sprites.push_back(sprite);
     const sdlfe::TexRegion r = store.Get(sprite, nullptr);
     ASSERT_TRUE(r.valid());
-    pages.push_back(r.tex);
     const int pw = r.texWidth, ph = r.texHeight;
     EXPECT_EQ(pw % 8 + ph % 8, 0) << "the page halves into whole texels three times";
     const GLuint ref = GlMade(r.tex, pw, ph, 4);
@@ -113,10 +117,42 @@ TEST_F(GlMips, AtlasPicturesMatchTheGlsLevels) {
     }
     glDeleteTextures(1, &ref);
   }
+  // Asked again, as a shared page's texture is made anew when it grows.
+  std::vector<GLuint> pages;
+  for (const auto& sprite : sprites) pages.push_back(store.Get(sprite, nullptr).tex);
   EXPECT_EQ(pages[0], pages[1]) << "small pictures share a page";
   EXPECT_EQ(pages[1], pages[2]);
   EXPECT_NE(pages[3], pages[0]) << "a larger one has its own";
   EXPECT_NE(pages[4], pages[3]);
+}
+
+// A shared page's texture covers only what its pictures reach and grows as more come: the
+// pictures placed before keep every texel of every level, and their corners the same texels.
+TEST_F(GlMips, AGrowingPageKeepsItsPictures) {
+  sdlfe::TextureStore store;
+  store.Init();
+  auto levels = [&](const sdlfe::TexRegion& r) {
+    std::vector<std::vector<uint8_t>> out;
+    const int x0 = static_cast<int>(r.uv.x * r.texWidth), y0 = static_cast<int>(r.uv.y * r.texHeight);
+    for (int l = 0; l < 4; ++l)
+      out.push_back(Read(r.tex, l, x0 >> l, y0 >> l, ((x0 + r.width) >> l) - (x0 >> l), ((y0 + r.height) >> l) - (y0 >> l)));
+    return out;
+  };
+  const auto first = NoiseSprite(37, 29);
+  const sdlfe::TexRegion before = store.Get(first, nullptr), discBefore = store.disc();
+  const auto texels = levels(before), disc = levels(discBefore);
+  std::vector<std::shared_ptr<rt::Sprite>> more;
+  for (int i = 0; i < 12; ++i) store.Get(more.emplace_back(NoiseSprite(200 + i, 150)), nullptr);
+  const sdlfe::TexRegion after = store.Get(first, nullptr);
+  ASSERT_NE(after.tex, before.tex) << "the page grew";
+  ASSERT_GT(after.texWidth * after.texHeight, before.texWidth * before.texHeight);
+  EXPECT_EQ(after.tex, store.disc().tex);
+  EXPECT_EQ(after.uv.x * after.texWidth, before.uv.x * before.texWidth);
+  EXPECT_EQ(after.uv.w * after.texHeight, before.uv.w * before.texHeight);
+  EXPECT_EQ(levels(after), texels);
+  EXPECT_EQ(levels(store.disc()), disc);
+  store.DropRetired();
+  EXPECT_FALSE(glIsTexture(before.tex)) << "the outgrown texture is let go";
 }
 
 // Even sides: an odd one the GL resamples rather than halves.
