@@ -19,13 +19,16 @@ frame() {  # frame CORES "BENCH VARS..." OUT: writes the frame's wall ms to OUT
 echo "| A (ms) | B (ms) | B/A |"
 echo "|---|---|---|"
 : >"$tmp/ratios"
-for i in $(seq "$pairs"); do
+for _ in $(seq "$pairs"); do
   for swap in 0 1; do
     frame "${cores[swap]}" "$a" "$tmp/a" &
     frame "${cores[1 - swap]}" "$b" "$tmp/b" &
     wait
     wa=$(cat "$tmp/a") wb=$(cat "$tmp/b")
-    [ -n "$wa" ] && [ -n "$wb" ] || { echo "pair.sh: a run printed no frame time" >&2; exit 1; }
+    if [ -z "$wa" ] || [ -z "$wb" ]; then
+      echo "pair.sh: a run printed no frame time" >&2
+      exit 1
+    fi
     r=$(awk -v a="$wa" -v b="$wb" 'BEGIN { printf "%.3f", b / a }')
     echo "$r" >>"$tmp/ratios"
     echo "| $wa | $wb | $r |"
