@@ -27,8 +27,11 @@ void RegisterTitlesAndHelp(rt::Runtime& rt) {
                  {"Menu/button_random", art::ButtonKind::PlayRandom, 640, 150},
                  {"Menu/button_help", art::ButtonKind::Help, 500, 120},
                  {"Menu/button_winnable", art::ButtonKind::Hint, 600, 96}};
-  for (const auto& b : buttons)
-    rt.RegisterSprite(b.path, ArtSprite([b](rt::TextRasterizer* t) { return art::Button(b.kind, b.w, b.h, t); }));
+  for (const auto& b : buttons) {
+    auto sprite = ArtSprite([b](rt::TextRasterizer* t) { return art::Button(b.kind, b.w, b.h, t); });
+    sprite->uiSize = {b.w, b.h};
+    rt.RegisterSprite(b.path, std::move(sprite));
+  }
 }
 
 void RegisterGeneral(rt::Runtime& rt) {

@@ -39,6 +39,10 @@ struct Sprite {
   std::shared_ptr<const PictureCache> cache;
   // Size of the picture in world units when shown by a sprite renderer at scale 1.
   core::Vec2 worldSize{1, 1};
+  // The size the UI shows it at on a canvas of the default reference resolution, where the
+  // content knows it (zero: not known): a picture made before it is drawn leaves out the
+  // finer mip levels that size never reaches, not only those the window cannot.
+  core::Vec2 uiSize{0, 0};
   // Draws the pixels; called once, by a front end that shows the sprite.
   std::function<Image(TextRasterizer*)> make;
   // Generated pixels, kept after the first call of Pixels().

@@ -10,6 +10,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/runtime/ui.h"
 #include "platform/gl/mips.h"
 
 namespace sdlfe {
@@ -181,7 +182,14 @@ TexRegion TextureStore::Get(const std::shared_ptr<rt::Sprite>& sprite, rt::TextR
   // A picture the world draws first may be drawn any size: all its levels. One the UI
   // draws first is made, like one made ahead, for what the window holds; should the
   // world draw it next (the logo is both), it is made again once, whole.
-  return Upload(sprite, text, shown.x > 0 && shown.y > 0 ? window_ : core::Vec2{});
+  if (shown.x <= 0 || shown.y <= 0) return Upload(sprite, text, {});
+  const core::Vec2 madeFor = MadeFor(*sprite);
+  return Upload(sprite, text, {std::max(shown.x, madeFor.x), std::max(shown.y, madeFor.y)});
+}
+
+core::Vec2 TextureStore::MadeFor(const rt::Sprite& sprite) const {
+  if (sprite.uiSize.x <= 0 || sprite.uiSize.y <= 0) return window_;
+  return sprite.uiSize * rt::Canvas().ScaleFor(window_.x, window_.y);
 }
 
 core::Vec2 TextureStore::MadeSize(const std::shared_ptr<rt::Sprite>& sprite) const {
@@ -196,7 +204,7 @@ TexRegion TextureStore::Prepare(const std::shared_ptr<rt::Sprite>& sprite, rt::T
   if (it != bySprite_.end() && it->second.owner.lock() == sprite) return it->second.region;
   // Made for a later screen, which fits it in the window; a draw that reaches a
   // left-out level makes it again.
-  return Upload(sprite, text, window_);
+  return Upload(sprite, text, MadeFor(*sprite));
 }
 
 TexRegion TextureStore::Upload(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text,

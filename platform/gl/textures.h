@@ -86,6 +86,9 @@ class TextureStore {
     int skipped = 0;  // finer mip levels left out
   };
   TexRegion Upload(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text, core::Vec2 reach);
+  // What a picture made before its size is known is made for: its UI size on this window,
+  // where the content gives one, else anything the window holds.
+  core::Vec2 MadeFor(const rt::Sprite& sprite) const;
   void Forget(const Entry& e);
   std::vector<Page> pages_;
   std::vector<GLuint> own_;

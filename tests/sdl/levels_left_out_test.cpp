@@ -140,6 +140,25 @@ TEST_F(LevelsLeftOut, ReadFromThePictureCacheAsItsFirstLevelItMatchesTheWholePic
   std::filesystem::remove_all(root);
 }
 
+TEST_F(LevelsLeftOut, MadeForTheSizeTheUiShowsItAtItMatchesTheWholePicture) {
+  // A UI size of 800x264 reference pixels is 200x66 in this window, where a 600x200 picture
+  // needs no more than its second level: drawn smaller, there, a little larger and much
+  // larger, made ahead or first drawn larger than its UI size.
+  struct Case {
+    bool ahead;
+    float w, h;
+  } cases[] = {{true, 100, 33}, {true, 200, 66}, {true, 250, 83}, {true, 600, 200}, {false, 200, 66}, {false, 420, 140}};
+  for (const Case& c : cases) {
+    const auto sized = Noise("test/sized", 600, 200), whole = Noise("test/whole", 600, 200);
+    sized->uiSize = {800, 264};
+    MakeWhole(whole);
+    if (c.ahead) fe_.renderer().Prepare(sized);
+    const rt::Image got = DrawWith(sized, c.w, c.h), want = DrawWith(whole, c.w, c.h);
+    ASSERT_EQ(got.rgba.size(), want.rgba.size());
+    EXPECT_TRUE(got.rgba == want.rgba) << (c.ahead ? "made ahead" : "first drawn") << ", at " << c.w << "x" << c.h;
+  }
+}
+
 TEST_F(LevelsLeftOut, TheWorldMakesItAgainOnlyWhenItDrawsItLarger) {
   // A world sprite of one unit is 42 pixels tall here; forty of them reach every level.
   for (const auto& [w, h] : {std::pair{2048, 640}, {600, 200}})
