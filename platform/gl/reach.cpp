@@ -6,13 +6,17 @@
 
 namespace sdlfe {
 
-float FinestTexelsPerPixel(const core::Vec3 corners[4], const core::Mat4& viewProj, int W, int H, int tw, int th) {
+namespace {
+// Rho at each corner, `better` picking the one kept.
+template <typename Pick>
+float CornerTexelsPerPixel(const core::Vec3 corners[4], const core::Mat4& viewProj, int W, int H, int tw, int th,
+                           float start, Pick better) {
   if (W <= 0 || H <= 0 || tw <= 0 || th <= 0) return 0;
   // Clip space is linear in the picture's (u, v): P = P0 + u A + v B.
   const core::Vec4 p0 = viewProj * core::Vec4(corners[0], 1.0f);
   const core::Vec4 a = viewProj * core::Vec4(corners[1] - corners[0], 0.0f);
   const core::Vec4 b = viewProj * core::Vec4(corners[3] - corners[0], 0.0f);
-  float finest = INFINITY;
+  float kept = start;
   for (int corner = 0; corner < 4; ++corner) {
     const float u = corner == 1 || corner == 2 ? 1.0f : 0.0f, v = corner >= 2 ? 1.0f : 0.0f;
     const core::Vec4 p = p0 + u * a + v * b;
@@ -28,9 +32,18 @@ float FinestTexelsPerPixel(const core::Vec3 corners[4], const core::Mat4& viewPr
     // Texels per pixel along x and along y: the inverse Jacobian, scaled to texels.
     const core::Vec2 alongX(static_cast<float>(tw) * dv.y / det, -static_cast<float>(th) * du.y / det);
     const core::Vec2 alongY(-static_cast<float>(tw) * dv.x / det, static_cast<float>(th) * du.x / det);
-    finest = std::min(finest, std::max(glm::length(alongX), glm::length(alongY)));
+    kept = better(kept, std::max(glm::length(alongX), glm::length(alongY)));
   }
-  return std::isfinite(finest) ? finest : 0;
+  return std::isfinite(kept) ? kept : 0;
+}
+}  // namespace
+
+float FinestTexelsPerPixel(const core::Vec3 corners[4], const core::Mat4& viewProj, int W, int H, int tw, int th) {
+  return CornerTexelsPerPixel(corners, viewProj, W, H, tw, th, INFINITY, [](float a, float b) { return std::min(a, b); });
+}
+
+float CoarsestTexelsPerPixel(const core::Vec3 corners[4], const core::Mat4& viewProj, int W, int H, int tw, int th) {
+  return CornerTexelsPerPixel(corners, viewProj, W, H, tw, th, 0.0f, [](float a, float b) { return std::max(a, b); });
 }
 
 }  // namespace sdlfe

@@ -10,5 +10,8 @@ namespace sdlfe {
 // corner, which is where a projective map magnifies most. 0 when not known: a corner
 // behind the eye, or a quad seen edge on.
 float FinestTexelsPerPixel(const core::Vec3 corners[4], const core::Mat4& viewProj, int W, int H, int tw, int th);
+// The most texels a window pixel covers anywhere on the quad: the GL's rho at its most
+// minified corner, for the coarsest level it can reach; 0 when not known, as above.
+float CoarsestTexelsPerPixel(const core::Vec3 corners[4], const core::Mat4& viewProj, int W, int H, int tw, int th);
 
 }  // namespace sdlfe

@@ -42,6 +42,17 @@ int LevelsOutOfReach(int w, int h, core::Vec2 shown, bool fitted = false) {
   return k;
 }
 
+// The coarsest level a w x h picture drawn at `least` pixels (its box, stretched or fitted:
+// the same most texels a pixel) is sampled at; -1 when not known. Level k serves
+// minification up to 2^(k + 0.5); the margin as above.
+int CoarsestReached(int w, int h, core::Vec2 least) {
+  if (least.x <= 0 || least.y <= 0 || w <= 0 || h <= 0) return -1;
+  const float rho = std::max(w / least.x, h / least.y);
+  int k = 0;
+  while (k < kMostLeftOut && rho * 1.02f > std::exp2(k + 0.5f)) ++k;
+  return k;
+}
+
 void SetFilters(bool mip) {
   // One mip level per pixel: bilinear where pictures are shown near 1:1, and
   // half the texel reads of trilinear, which a CPU renderer feels in every frame.
@@ -126,12 +137,14 @@ int LevelsFor(int w, int h) {
 }  // namespace
 
 namespace {
-GLuint UploadPremultiplied(PixelLevel base, bool mipmaps) {
+// `most` levels at the most (0: the whole chain).
+GLuint UploadPremultiplied(PixelLevel base, bool mipmaps, int most = 0) {
   GLuint t = 0;
   glGenTextures(1, &t);
   glBindTexture(GL_TEXTURE_2D, t);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  const int levels = mipmaps ? LevelsFor(base.width, base.height) : 1;
+  int levels = mipmaps ? LevelsFor(base.width, base.height) : 1;
+  if (most > 0) levels = std::min(levels, most);
   glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, base.width, base.height);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, base.width, base.height, GL_RGBA, GL_UNSIGNED_BYTE, base.rgba.data());
   SetFilters(mipmaps);
@@ -166,20 +179,24 @@ void TextureStore::Init() {
 }
 
 TexRegion TextureStore::Get(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text, core::Vec2 shown,
-                            bool fitted) {
+                            bool fitted, core::Vec2 least) {
   if (!sprite) return {};
   auto it = bySprite_.find(sprite.get());
   // A freed sprite's address can come back for a new one; the weak owner tells.
   if (it != bySprite_.end() && it->second.owner.lock() == sprite) {
     const Entry& e = it->second;
-    if (e.skipped == 0 || LevelsOutOfReach(e.region.width, e.region.height, shown, fitted) >= e.skipped)
+    const int w = e.region.width, h = e.region.height;
+    const int coarsest = CoarsestReached(w, h, least.x > 0 ? least : shown);
+    if ((e.skipped == 0 || LevelsOutOfReach(w, h, shown, fitted) >= e.skipped) &&
+        (e.coarsest < 0 || (coarsest >= 0 && coarsest <= e.coarsest)))
       return e.region;
-    // Drawn larger than it was made for: its finer levels are wanted after all.
+    // Drawn larger or smaller than it was made for: all its levels are wanted after all.
     Forget(e);
     bySprite_.erase(it);
     return Upload(sprite, text, {});
   }
-  // A picture the world draws first may be drawn any size: all its levels. One the UI
+  if (least.x > 0 && shown.x <= 0) return Upload(sprite, text, {}, least);
+  // A picture the world draws first may be drawn any size: all its finer levels. One the UI
   // draws first is made, like one made ahead, for what the window holds; should the
   // world draw it next (the logo is both), it is made again once, whole.
   if (shown.x <= 0 || shown.y <= 0) return Upload(sprite, text, {});
@@ -190,6 +207,15 @@ TexRegion TextureStore::Get(const std::shared_ptr<rt::Sprite>& sprite, rt::TextR
 core::Vec2 TextureStore::MadeFor(const rt::Sprite& sprite) const {
   if (sprite.uiSize.x <= 0 || sprite.uiSize.y <= 0) return window_;
   return sprite.uiSize * rt::Canvas().ScaleFor(window_.x, window_.y);
+}
+
+core::Vec2 TextureStore::KeptSize(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text) const {
+  // Once tried (a picture with no pixels has no size), never read again.
+  const auto it = sprite ? bySprite_.find(sprite.get()) : bySprite_.end();
+  if (it != bySprite_.end() && it->second.owner.lock() == sprite) return {};
+  int w = 0, h = 0;
+  if (!sprite || !sprite->KeptSize(text, &w, &h)) return {};
+  return {static_cast<float>(w), static_cast<float>(h)};
 }
 
 core::Vec2 TextureStore::MadeSize(const std::shared_ptr<rt::Sprite>& sprite) const {
@@ -208,7 +234,7 @@ TexRegion TextureStore::Prepare(const std::shared_ptr<rt::Sprite>& sprite, rt::T
 }
 
 TexRegion TextureStore::Upload(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text,
-                               core::Vec2 reach) {
+                               core::Vec2 reach, core::Vec2 least) {
   Entry e{sprite, {}, 0, 0};
   // A large picture that leaves out levels is read as its first kept level, when the picture
   // cache has it: the whole picture (5 MiB for the menu's title) was the peak of the start.
@@ -236,9 +262,14 @@ TexRegion TextureStore::Upload(const std::shared_ptr<rt::Sprite>& sprite, rt::Te
         for (int i = 0; i < k; ++i) first = HalfLevel(*first);
       }
       PixelLevel px = std::move(*first);
+      // Down to the coarsest level the world's first draw reaches: the menu's backdrop,
+      // drawn about 1:1, never samples the third of its texels below its first level.
+      int levels = 0;
+      if (const int coarsest = CoarsestReached(w, h, least); coarsest >= 0) levels = std::max(coarsest, k) - k + 1;
+      e.coarsest = levels > 0 ? k + levels - 1 : -1;
       e.region.texWidth = px.width;
       e.region.texHeight = px.height;
-      e.region.tex = e.own = UploadPremultiplied(std::move(px), true);
+      e.region.tex = e.own = UploadPremultiplied(std::move(px), true, levels);
       e.region.width = w;
       e.region.height = h;
       e.skipped = k;

@@ -38,10 +38,15 @@ class TextureStore {
   // picture's drawn size in pixels when known (the UI; with `fitted`, the box it is fitted
   // into with its aspect kept); unknown (zero: the world, meshes) reaches every mip level.
   // A picture made with its finer levels left out is made again when a draw reaches them.
+  // `least`, from the world, is the smallest it is drawn at: a picture of its own (over
+  // kOwnAbove) that the world draws first is made down to the coarsest level reached there
+  // only, and made again whole when a draw reaches further (or does not say how far).
   TexRegion Get(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text, core::Vec2 shown = {},
-                bool fitted = false);
+                bool fitted = false, core::Vec2 least = {});
   // The picture's size when it is on the GPU already, else zero.
   core::Vec2 MadeSize(const std::shared_ptr<rt::Sprite>& sprite) const;
+  // Its size before it is first made, where its held pixels or the picture cache know it; else zero.
+  core::Vec2 KeptSize(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text) const;
   // Uploads a picture before its first draw. One larger than an atlas page leaves out the
   // finer mip levels that a picture no larger than the window never samples (the menu's
   // title at 540x960 needs a sixteenth of its texels).
@@ -84,8 +89,10 @@ class TextureStore {
     TexRegion region;
     GLuint own = 0;  // a texture of its own, which it leaves when made again
     int skipped = 0;  // finer mip levels left out
+    int coarsest = -1;  // the coarsest level made, of the whole picture's; -1: down to one texel
   };
-  TexRegion Upload(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text, core::Vec2 reach);
+  TexRegion Upload(const std::shared_ptr<rt::Sprite>& sprite, rt::TextRasterizer* text, core::Vec2 reach,
+                   core::Vec2 least = {});
   // What a picture made before its size is known is made for: its UI size on this window,
   // where the content gives one, else anything the window holds.
   core::Vec2 MadeFor(const rt::Sprite& sprite) const;

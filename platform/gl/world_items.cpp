@@ -23,14 +23,18 @@ void Renderer::EmitSprite(const rt::SpriteRenderer& s) {
                            core::Vec3(m * core::Vec4(half.x, -half.y, 0, 1)),
                            core::Vec3(m * core::Vec4(-half.x, -half.y, 0, 1))};
   // A picture made for less than every level (the UI drew it first) is made again only
-  // when this draw reaches a level it left out.
-  core::Vec2 shown{};
-  if (const core::Vec2 made = textures_.MadeSize(s.sprite); made.x > 0) {
-    const float rho = FinestTexelsPerPixel(c, emitViewProj_, emitW_, emitH_, static_cast<int>(made.x),
-                                           static_cast<int>(made.y));
-    if (rho > 0) shown = made / rho;
+  // when this draw reaches a level it left out; one not made yet is made down to the
+  // coarsest level this draw reaches, where its size is known.
+  core::Vec2 shown{}, least{};
+  const core::Vec2 made = textures_.MadeSize(s.sprite);
+  if (const core::Vec2 size = made.x > 0 ? made : textures_.KeptSize(s.sprite, &fonts_); size.x > 0) {
+    const int tw = static_cast<int>(size.x), th = static_cast<int>(size.y);
+    const float finest = FinestTexelsPerPixel(c, emitViewProj_, emitW_, emitH_, tw, th);
+    const float coarsest = CoarsestTexelsPerPixel(c, emitViewProj_, emitW_, emitH_, tw, th);
+    if (finest > 0 && made.x > 0) shown = made / finest;
+    if (coarsest > 0) least = size / coarsest;
   }
-  const TexRegion r = textures_.Get(s.sprite, &fonts_, shown);
+  const TexRegion r = textures_.Get(s.sprite, &fonts_, shown, false, least);
   if (!r.valid()) return;
   world_.Quad(r.tex, c, r.uv, s.color);
 }

@@ -159,6 +159,38 @@ TEST_F(LevelsLeftOut, MadeForTheSizeTheUiShowsItAtItMatchesTheWholePicture) {
   }
 }
 
+TEST_F(LevelsLeftOut, FirstDrawnByTheWorldItMatchesTheWholePictureAtAnySizeAfter) {
+  // A world sprite of one unit is 42 pixels tall here. Its size known, a 2048x640 picture
+  // the world draws first is made down to the coarsest level that draw reaches; drawn then
+  // smaller, by the world or the UI, it must have the levels under it. The whole picture,
+  // made ahead, keeps every coarser level.
+  struct Case {
+    float first, then;  // world scales; `then` 0: drawn by the UI at w x h instead
+    float w, h;
+  } cases[] = {{40, 1, 0, 0}, {40, 0, 200, 60}, {1, 0.5f, 0, 0}, {1, 2, 0, 0}, {4, 0, 255, 80}, {4, 0, 30, 10}};
+  auto world = [&](const std::shared_ptr<rt::Sprite>& s, float scale) {
+    image_->gameObject()->SetActive(false);  // an image with no picture is a plain rectangle
+    world_->gameObject()->SetLocalScale({scale, scale, 1});
+    world_->sprite = s;
+    const rt::Image img = Draw();
+    world_->sprite = nullptr;
+    image_->gameObject()->SetActive(true);
+    return img;
+  };
+  for (const Case& c : cases) {
+    const auto sized = Noise("test/sized"), whole = Noise("test/whole");
+    sized->Pixels(nullptr);  // held, so its size is known before it is made
+    fe_.renderer().Prepare(whole);
+    EXPECT_TRUE(world(sized, c.first).rgba == world(whole, c.first).rgba) << "first drawn at " << c.first;
+    const bool ui = c.then <= 0;
+    const rt::Image got = ui ? DrawWith(sized, c.w, c.h) : world(sized, c.then);
+    const rt::Image want = ui ? DrawWith(whole, c.w, c.h) : world(whole, c.then);
+    EXPECT_TRUE(got.rgba == want.rgba) << "first drawn at " << c.first << ", then at " << c.then << " " << c.w << "x"
+                                       << c.h;
+  }
+  world_->gameObject()->SetLocalScale({1, 1, 1});
+}
+
 TEST_F(LevelsLeftOut, TheWorldMakesItAgainOnlyWhenItDrawsItLarger) {
   // A world sprite of one unit is 42 pixels tall here; forty of them reach every level.
   for (const auto& [w, h] : {std::pair{2048, 640}, {600, 200}})

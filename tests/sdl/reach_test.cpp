@@ -41,10 +41,14 @@ TEST(FinestTexelsPerPixel, MatchesTheProjectionAtItsMostMagnifiedCorner) {
   };
   for (const Case& k : cases) {
     const float got = sdlfe::FinestTexelsPerPixel(k.c, k.vp, W, H, k.tw, k.th);
-    float want = INFINITY;
-    for (const auto& [u, v] : {std::pair{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}, {0.5f, 0.5f}})
+    const float coarsest = sdlfe::CoarsestTexelsPerPixel(k.c, k.vp, W, H, k.tw, k.th);
+    float want = INFINITY, most = 0;
+    for (const auto& [u, v] : {std::pair{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}, {0.5f, 0.5f}}) {
       want = std::min(want, Measured(k.c, k.vp, W, H, k.tw, k.th, u, v));
+      most = std::max(most, Measured(k.c, k.vp, W, H, k.tw, k.th, u, v));
+    }
     EXPECT_NEAR(got, want, want * 0.01f) << k.what;
+    EXPECT_NEAR(coarsest, most, most * 0.01f) << k.what << ", at its most minified corner";
   }
   EXPECT_NEAR(sdlfe::FinestTexelsPerPixel(cases[0].c, flat, W, H, 400, 100), 4.0f, 1e-3f);
 }
@@ -56,6 +60,8 @@ TEST(FinestTexelsPerPixel, UnknownBehindTheEyeOrEdgeOn) {
   const core::Vec3 edgeOn[4] = {{0, 1, -1}, {0, 1, 1}, {0, -1, 1}, {0, -1, -1}};
   EXPECT_EQ(sdlfe::FinestTexelsPerPixel(behind, persp, 270, 480, 64, 64), 0.0f);
   EXPECT_EQ(sdlfe::FinestTexelsPerPixel(edgeOn, persp, 270, 480, 64, 64), 0.0f);
+  EXPECT_EQ(sdlfe::CoarsestTexelsPerPixel(behind, persp, 270, 480, 64, 64), 0.0f);
+  EXPECT_EQ(sdlfe::CoarsestTexelsPerPixel(edgeOn, persp, 270, 480, 64, 64), 0.0f);
 }
 
 }  // namespace
