@@ -11,9 +11,9 @@ read -r -a cores <<<"${ORCHARD_PAIR_CORES:-0,1 2,3}"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 frame() {  # frame CORES "BENCH VARS..." OUT: writes the frame's wall ms to OUT
-  local spec
-  read -r -a spec <<<"$2"
-  env "${spec[@]:1}" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy taskset -c "$1" "${spec[0]}" \
+  local cmd
+  read -r -a cmd <<<"$2"
+  env "${cmd[@]:1}" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy taskset -c "$1" "${cmd[0]}" \
     --benchmark_filter="$filter" --benchmark_min_time=1 2>/dev/null | awk '/^BM_/ { print $2; exit }' >"$3"
 }
 echo "| A (ms) | B (ms) | B/A |"
