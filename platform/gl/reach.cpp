@@ -6,21 +6,18 @@
 
 namespace sdlfe {
 
-namespace {
-// Rho at each corner, `better` picking the one kept.
-template <typename Pick>
-float CornerTexelsPerPixel(const core::Vec3 corners[4], const core::Mat4& viewProj, int W, int H, int tw, int th,
-                           float start, Pick better) {
-  if (W <= 0 || H <= 0 || tw <= 0 || th <= 0) return 0;
+TexelsPerPixel TexelsPerPixelAtCorners(const core::Vec3 corners[4], const core::Mat4& viewProj, int W, int H, int tw,
+                                       int th) {
+  if (W <= 0 || H <= 0 || tw <= 0 || th <= 0) return {};
   // Clip space is linear in the picture's (u, v): P = P0 + u A + v B.
   const core::Vec4 p0 = viewProj * core::Vec4(corners[0], 1.0f);
   const core::Vec4 a = viewProj * core::Vec4(corners[1] - corners[0], 0.0f);
   const core::Vec4 b = viewProj * core::Vec4(corners[3] - corners[0], 0.0f);
-  float kept = start;
+  float finest = INFINITY, coarsest = 0;
   for (int corner = 0; corner < 4; ++corner) {
     const float u = corner == 1 || corner == 2 ? 1.0f : 0.0f, v = corner >= 2 ? 1.0f : 0.0f;
     const core::Vec4 p = p0 + u * a + v * b;
-    if (!(p.w > 1e-6f)) return 0;
+    if (!(p.w > 1e-6f)) return {};
     // Window pixels per unit of u and of v: the columns of the map's Jacobian.
     auto perUnit = [&](const core::Vec4& d) {
       return core::Vec2((d.x * p.w - p.x * d.w) / (p.w * p.w) * 0.5f * static_cast<float>(W),
@@ -28,22 +25,23 @@ float CornerTexelsPerPixel(const core::Vec3 corners[4], const core::Mat4& viewPr
     };
     const core::Vec2 du = perUnit(a), dv = perUnit(b);
     const float det = du.x * dv.y - dv.x * du.y;
-    if (!(std::fabs(det) > 1e-9f)) return 0;
+    if (!(std::fabs(det) > 1e-9f)) return {};
     // Texels per pixel along x and along y: the inverse Jacobian, scaled to texels.
     const core::Vec2 alongX(static_cast<float>(tw) * dv.y / det, -static_cast<float>(th) * du.y / det);
     const core::Vec2 alongY(-static_cast<float>(tw) * dv.x / det, static_cast<float>(th) * du.x / det);
-    kept = better(kept, std::max(glm::length(alongX), glm::length(alongY)));
+    const float rho = std::max(glm::length(alongX), glm::length(alongY));
+    finest = std::min(finest, rho), coarsest = std::max(coarsest, rho);
   }
-  return std::isfinite(kept) ? kept : 0;
+  if (!std::isfinite(finest) || !std::isfinite(coarsest)) return {};
+  return {finest, coarsest};
 }
-}  // namespace
 
 float FinestTexelsPerPixel(const core::Vec3 corners[4], const core::Mat4& viewProj, int W, int H, int tw, int th) {
-  return CornerTexelsPerPixel(corners, viewProj, W, H, tw, th, INFINITY, [](float a, float b) { return std::min(a, b); });
+  return TexelsPerPixelAtCorners(corners, viewProj, W, H, tw, th).finest;
 }
 
 float CoarsestTexelsPerPixel(const core::Vec3 corners[4], const core::Mat4& viewProj, int W, int H, int tw, int th) {
-  return CornerTexelsPerPixel(corners, viewProj, W, H, tw, th, 0.0f, [](float a, float b) { return std::max(a, b); });
+  return TexelsPerPixelAtCorners(corners, viewProj, W, H, tw, th).coarsest;
 }
 
 }  // namespace sdlfe

@@ -13,5 +13,11 @@ float FinestTexelsPerPixel(const core::Vec3 corners[4], const core::Mat4& viewPr
 // The most texels a window pixel covers anywhere on the quad: the GL's rho at its most
 // minified corner, for the coarsest level it can reach; 0 when not known, as above.
 float CoarsestTexelsPerPixel(const core::Vec3 corners[4], const core::Mat4& viewProj, int W, int H, int tw, int th);
+// Both at once, from one projection of the corners; zeros when not known.
+struct TexelsPerPixel {
+  float finest = 0, coarsest = 0;
+};
+TexelsPerPixel TexelsPerPixelAtCorners(const core::Vec3 corners[4], const core::Mat4& viewProj, int W, int H, int tw,
+                                       int th);
 
 }  // namespace sdlfe

@@ -186,9 +186,11 @@ TexRegion TextureStore::Get(const std::shared_ptr<rt::Sprite>& sprite, rt::TextR
   if (it != bySprite_.end() && it->second.owner.lock() == sprite) {
     const Entry& e = it->second;
     const int w = e.region.width, h = e.region.height;
-    const int coarsest = CoarsestReached(w, h, least.x > 0 ? least : shown);
-    if ((e.skipped == 0 || LevelsOutOfReach(w, h, shown, fitted) >= e.skipped) &&
-        (e.coarsest < 0 || (coarsest >= 0 && coarsest <= e.coarsest)))
+    auto coarseEnough = [&] {
+      const int coarsest = CoarsestReached(w, h, least.x > 0 ? least : shown);
+      return coarsest >= 0 && coarsest <= e.coarsest;
+    };
+    if ((e.skipped == 0 || LevelsOutOfReach(w, h, shown, fitted) >= e.skipped) && (e.coarsest < 0 || coarseEnough()))
       return e.region;
     // Drawn larger or smaller than it was made for: all its levels are wanted after all.
     Forget(e);

@@ -29,10 +29,9 @@ void Renderer::EmitSprite(const rt::SpriteRenderer& s) {
   const core::Vec2 made = textures_.MadeSize(s.sprite);
   if (const core::Vec2 size = made.x > 0 ? made : textures_.KeptSize(s.sprite, &fonts_); size.x > 0) {
     const int tw = static_cast<int>(size.x), th = static_cast<int>(size.y);
-    const float finest = FinestTexelsPerPixel(c, emitViewProj_, emitW_, emitH_, tw, th);
-    const float coarsest = CoarsestTexelsPerPixel(c, emitViewProj_, emitW_, emitH_, tw, th);
-    if (finest > 0 && made.x > 0) shown = made / finest;
-    if (coarsest > 0) least = size / coarsest;
+    const TexelsPerPixel rho = TexelsPerPixelAtCorners(c, emitViewProj_, emitW_, emitH_, tw, th);
+    if (rho.finest > 0 && made.x > 0) shown = made / rho.finest;
+    if (rho.coarsest > 0) least = size / rho.coarsest;
   }
   const TexRegion r = textures_.Get(s.sprite, &fonts_, shown, false, least);
   if (!r.valid()) return;
